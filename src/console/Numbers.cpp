@@ -1,0 +1,172 @@
+#include "console/Numbers.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "console/Failures.h"
+
+namespace jupiter::console {
+namespace {
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) { return c == ' ' || c == '\t'; }
+
+// Length of the longest number at the start of `text` and its value.
+struct NumberPrefix {
+    std::size_t length = 0;
+    double value = 0;
+};
+
+NumberPrefix scanNumber(std::string_view text) {
+    std::size_t i = 0;
+    std::string literal;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) literal += text[i++];
+    std::size_t digits = 0;
+    while (i < text.size() && isDigit(text[i])) { literal += text[i++]; ++digits; }
+    if (i < text.size() && text[i] == '.') {
+        literal += text[i++];
+        while (i < text.size() && isDigit(text[i])) { literal += text[i++]; ++digits; }
+    }
+    if (digits == 0) return {};
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e' || text[i] == 'D' || text[i] == 'd')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < text.size() && (text[j] == '+' || text[j] == '-')) exponent += text[j++];
+        std::size_t exponentDigits = 0;
+        while (j < text.size() && isDigit(text[j])) { exponent += text[j++]; ++exponentDigits; }
+        if (exponentDigits > 0) {
+            literal += exponent;
+            i = j;
+        }
+    }
+    errno = 0;
+    double value = std::strtod(literal.c_str(), nullptr);
+    if (errno == ERANGE && std::isinf(value)) throw ConsoleFailure("Overflow");
+    return {i, value};
+}
+
+// The decimal digits of |value| rounded at `decimals`, halves away from zero,
+// as integer digits and fraction digits. The exact binary value decides a tie.
+struct RoundedDigits {
+    std::string integer;
+    std::string fraction;
+};
+
+RoundedDigits roundDecimal(double magnitude, int decimals) {
+    constexpr int guardDigits = 30;
+    std::vector<char> buffer(400 + decimals + guardDigits);
+    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals + guardDigits, magnitude);
+    std::string digits(buffer.data());
+    std::size_t point = digits.find('.');
+    std::string integer = digits.substr(0, point);
+    std::string fraction = digits.substr(point + 1);
+    std::string kept = integer + fraction.substr(0, decimals);
+    if (fraction[decimals] >= '5') {
+        int k = static_cast<int>(kept.size()) - 1;
+        while (k >= 0 && kept[k] == '9') kept[k--] = '0';
+        if (k >= 0) ++kept[k];
+        else kept.insert(kept.begin(), '1');
+    }
+    std::size_t integerLength = kept.size() - decimals;
+    return {kept.substr(0, integerLength), kept.substr(integerLength)};
+}
+
+void requireFinite(double value) {
+    if (!std::isfinite(value)) throw ConsoleFailure("Overflow");
+}
+
+std::string exponentForm(double magnitude, int significantDigits) {
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*E", significantDigits - 1, magnitude);
+    std::string text(buffer);
+    std::size_t e = text.find('E');
+    std::string mantissa = text.substr(0, e);
+    if (mantissa.find('.') != std::string::npos) {
+        while (mantissa.back() == '0') mantissa.pop_back();
+        if (mantissa.back() == '.') mantissa.pop_back();
+    }
+    return mantissa + text.substr(e);
+}
+
+}  // namespace
+
+double toNumber(std::string_view text) {
+    std::size_t start = 0;
+    while (start < text.size() && isBlank(text[start])) ++start;
+    return scanNumber(text.substr(start)).value;
+}
+
+std::optional<double> parseNumberField(std::string_view field) {
+    std::size_t start = 0, end = field.size();
+    while (start < end && isBlank(field[start])) ++start;
+    while (end > start && isBlank(field[end - 1])) --end;
+    if (start == end) return 0.0;
+    NumberPrefix number = scanNumber(field.substr(start, end - start));
+    if (number.length != end - start) return std::nullopt;
+    return number.value;
+}
+
+std::string formatNumber(double value) {
+    requireFinite(value);
+    std::string text = value < 0 ? "-" : " ";
+    double magnitude = std::fabs(value);
+    constexpr int significantDigits = 16;
+    if (magnitude == 0) return text + "0 ";
+    if (magnitude >= 1e16 || magnitude < 1e-7) return text + exponentForm(magnitude, significantDigits) + " ";
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, magnitude);
+    std::string digits(buffer);
+    if (digits.find('e') != std::string::npos) {
+        // %g chose exponent form inside the fixed range: write it out in full.
+        int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
+        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, significantDigits - 1 - exponent), magnitude);
+        digits = buffer;
+        if (digits.find('.') != std::string::npos) {
+            while (digits.back() == '0') digits.pop_back();
+            if (digits.back() == '.') digits.pop_back();
+        }
+    }
+    if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
+    return text + digits + " ";
+}
+
+std::string formatUsing(std::string_view picture, double value) {
+    requireFinite(value);
+    // The field: a run of "#" holding at most one point; a point is part of it
+    // only when a "#" follows it.
+    std::size_t start = 0;
+    while (start < picture.size() &&
+           !(picture[start] == '#' || (picture[start] == '.' && start + 1 < picture.size() && picture[start + 1] == '#')))
+        ++start;
+    std::size_t end = start;
+    int integerPlaces = 0, decimals = 0;
+    bool point = false;
+    while (end < picture.size() && (picture[end] == '#' || (picture[end] == '.' && !point))) {
+        if (picture[end] == '.') point = true;
+        else if (point) ++decimals;
+        else ++integerPlaces;
+        ++end;
+    }
+    std::string out(picture.substr(0, start));
+    std::string rest(picture.substr(end));
+    if (start == picture.size()) return out + formatNumber(value);
+
+    int width = integerPlaces + decimals + (point ? 1 : 0);
+    RoundedDigits rounded = roundDecimal(std::fabs(value), decimals);
+    std::string sign = std::signbit(value) && value != 0 ? "-" : "";
+    std::string integer = rounded.integer;
+    std::string number = sign + integer + (point ? "." : "") + rounded.fraction;
+    if (integer == "0" && static_cast<int>(number.size()) > width && point) {
+        integer.clear();  // below 1: the 0 goes when no integer place is free
+        number = sign + (point ? "." : "") + rounded.fraction;
+    }
+    if (static_cast<int>(number.size()) <= width) return out + std::string(width - number.size(), ' ') + number + rest;
+    constexpr int widestInFull = 4;
+    if (static_cast<int>(number.size()) - width <= widestInFull) return out + "%" + number + rest;
+    return out + "%" + sign + exponentForm(std::fabs(value), std::max(1, width - 5)) + rest;
+}
+
+}  // namespace jupiter::console

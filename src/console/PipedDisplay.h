@@ -1,0 +1,29 @@
+#pragma once
+// The display for scripts: answers come line by line from an input stream and
+// the output stream gets a plain-text transcript of the rows written.
+#include <iosfwd>
+
+#include "console/Display.h"
+
+namespace jupiter::console {
+
+class PipedDisplay : public Display {
+public:
+    PipedDisplay(std::istream& input, std::ostream& output) : input_(input), output_(output) {}
+
+    std::optional<std::string> readLine(ScreenModel& screen) override;
+    void waitForKey(ScreenModel& screen) override;
+    void finish(ScreenModel& screen) override;
+
+private:
+    // Prints the rows written since the last print; the cursor's row comes
+    // last, up to the cursor and without a line end, when `keepCursorRowOpen`.
+    void printWrittenRows(ScreenModel& screen, bool keepCursorRowOpen);
+    std::optional<std::string> nextInputLine();
+
+    std::istream& input_;
+    std::ostream& output_;
+    bool lineOpen_ = false;
+};
+
+}  // namespace jupiter::console

@@ -1,0 +1,100 @@
+#pragma once
+// The screen as the program sees it: 640 x 350 pixels in the 16 EGA colours
+// and, over them, an 80 x 25 grid of 8 x 14 text cells with a cursor and the
+// current colours. This model is the truth of what is shown; the window, the
+// terminal and the piped transcript are views of it.
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace jupiter::console {
+
+inline constexpr int screenWidth = 640;
+inline constexpr int screenHeight = 350;
+inline constexpr int textColumns = 80;
+inline constexpr int textRows = 25;
+inline constexpr int cellWidth = 8;
+inline constexpr int cellHeight = 14;
+
+inline constexpr std::uint8_t defaultForeground = 7;  // light grey
+inline constexpr std::uint8_t defaultBackground = 0;  // black
+
+// The range of pixel coordinates a line may be given; beyond it drawing fails.
+inline constexpr double smallestCoordinate = -32768;
+inline constexpr double largestCoordinate = 32767;
+
+struct TextCell {
+    char32_t character = U' ';
+    std::uint8_t foreground = defaultForeground;
+    std::uint8_t background = defaultBackground;
+};
+
+class ScreenModel {
+public:
+    ScreenModel();
+
+    // Clears everything and restores the default colours.
+    void reset();
+    // Clears pixels and text to the current background; cursor to row 1, column 1.
+    void clear();
+
+    void locate(int row, int column);
+    void setForeground(int colour);
+    void setBackground(int colour);
+    void tabTo(int column);
+
+    // Writes text at the cursor, wrapping past column 80 and scrolling past row 25.
+    // `counts` is false for the echo of a typed line, which a transcript already shows.
+    void write(std::string_view utf8Text, bool counts = true);
+    void write(std::u32string_view text, bool counts = true);
+    // Moves to column 1 of the next row, scrolling when on the last row.
+    void endLine(bool counts = true);
+
+    // Draws a line in the current colour; both ends are rounded to the nearest
+    // pixel and drawn, and the line is clipped to the screen. Throws
+    // ConsoleFailure for a coordinate outside -32768 to 32767.
+    void drawLine(double x1, double y1, double x2, double y2);
+
+    int cursorRow() const { return cursorRow_; }
+    // 81 after a character was written in column 80: the next one wraps.
+    int cursorColumn() const { return cursorColumn_; }
+    int foreground() const { return foreground_; }
+    int background() const { return background_; }
+    std::uint8_t pixel(int x, int y) const { return pixels_[y * screenWidth + x]; }
+    const TextCell& cell(int row, int column) const { return cells_[(row - 1) * textColumns + (column - 1)]; }
+    const std::array<std::uint8_t, screenWidth * screenHeight>& pixels() const { return pixels_; }
+
+    // The row's text as a plain display writes it, without trailing blanks
+    // unless `columns` asks for a fixed number of cells.
+    std::string rowText(int row, int columns = -1) const;
+
+    // The transcript's view: which rows were written since the last take, and
+    // the written rows that scrolled off the top meanwhile.
+    struct WrittenText {
+        std::vector<std::string> departedRows;
+        std::vector<int> rows;
+    };
+    WrittenText takeWrittenText();
+
+private:
+    void putCharacter(char32_t c, bool counts);
+    void paintCell(int row, int column);
+    void nextRow();
+    void scrollUp();
+    void plot(int x, int y) {
+        if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) pixels_[y * screenWidth + x] = foreground_;
+    }
+
+    std::array<std::uint8_t, screenWidth * screenHeight> pixels_{};
+    std::array<TextCell, textColumns * textRows> cells_{};
+    std::array<bool, textRows> written_{};
+    std::vector<std::string> departedRows_;
+    int cursorRow_ = 1;
+    int cursorColumn_ = 1;
+    std::uint8_t foreground_ = defaultForeground;
+    std::uint8_t background_ = defaultBackground;
+};
+
+}  // namespace jupiter::console

@@ -1,0 +1,57 @@
+#pragma once
+// The display for a desktop: the screen model in its own SDL window at the
+// original 4:3 shape, with line editing at the cursor.
+#include <SDL.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "console/Display.h"
+
+namespace jupiter::console {
+
+inline constexpr const char* windowTitle = "Physical Ephemeris of Jupiter";
+
+class WindowDisplay : public Display {
+public:
+    // Opens the window; null when there is no display to open it on. Unless
+    // `anyVideoDriver`, SDL's offscreen and dummy drivers count as none.
+    static std::unique_ptr<WindowDisplay> open(bool anyVideoDriver = false);
+    ~WindowDisplay() override;
+    WindowDisplay(const WindowDisplay&) = delete;
+    WindowDisplay& operator=(const WindowDisplay&) = delete;
+
+    std::optional<std::string> readLine(ScreenModel& screen) override;
+    void waitForKey(ScreenModel& screen) override;
+    void finish(ScreenModel& screen) override;
+
+    // Draws the screen (and the cursor when `cursorShown`) into the window.
+    void present(const ScreenModel& screen, bool cursorShown);
+    // The 4:3 area of the window's drawable that the picture fills.
+    SDL_Rect pictureArea() const;
+    SDL_Renderer* renderer() const { return renderer_; }
+    // The file name the screenshot key saved to, or the failure, for the title.
+    const std::string& lastScreenshotMessage() const { return screenshotMessage_; }
+
+    // Only open() makes a window display.
+    class Passkey {
+        friend class WindowDisplay;
+        Passkey() = default;
+    };
+    WindowDisplay(Passkey, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
+
+private:
+    void toggleFullScreen();
+    void saveScreenshot(const ScreenModel& screen);
+    void updateTitle();
+
+    SDL_Window* window_;
+    SDL_Renderer* renderer_;
+    SDL_Texture* texture_;
+    bool closed_ = false;
+    std::string screenshotMessage_;
+    std::chrono::steady_clock::time_point titleResetAt_{};
+};
+
+}  // namespace jupiter::console

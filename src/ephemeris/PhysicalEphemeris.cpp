@@ -1,0 +1,126 @@
+#include "ephemeris/PhysicalEphemeris.h"
+
+#include <cmath>
+
+#include "ephemeris/Positions.h"
+
+namespace jupiter::ephemeris {
+namespace {
+
+using std::cos;
+using std::sin;
+
+// Apparent equatorial diameter at one astronomical unit, arc seconds.
+constexpr double diameterAtOneAu = 197;
+
+double arcsineDegrees(double s) { return std::atan(s / std::sqrt(1 - s * s)) * degreesPerRadian; }
+
+}  // namespace
+
+PoleDirection poleDirection(double centuriesFrom1900, RotationElements& elements) {
+    PoleDirection pole;
+    pole.centuriesFromJ2000 = centuriesFrom1900 - 1;
+    const double ra0 = elements.next(), raRate = elements.next();
+    const double dec0 = elements.next(), decRate = elements.next();
+    const double raDegrees = raRate * pole.centuriesFromJ2000 + ra0;
+    const double decDegrees = decRate * pole.centuriesFromJ2000 + dec0;
+    pole.rightAscension = reduceDegrees(raDegrees) * radiansPerDegree;
+    pole.declination = reduceDegrees(decDegrees) * radiansPerDegree;
+    return pole;
+}
+
+RotationSystem nextRotationSystem(RotationElements& elements) {
+    RotationSystem system;
+    system.epochAngle = elements.next();
+    system.dailyRate = elements.next();
+    system.centuryTerm = elements.next();
+    return system;
+}
+
+double subEarthNodeAngle(double a, double d, double a0, double d0) {
+    const double h = a0 - a;
+    const double den = cos(d) * sin(h);
+    const double num = sin(d0) * cos(d) * cos(h) - cos(d0) * sin(d);
+    double angle = std::atan(num / den) * degreesPerRadian;
+    if (den < 0) angle = angle + 180;
+    return angle;
+}
+
+double centralMeridian(const RotationSystem& system, double daysFromJ2000, double earthJupiterDistance,
+                       double centuriesFromJ2000, double nodeAngle) {
+    // The rotation is dated back by the light time from Jupiter to the Earth.
+    const double w = (daysFromJ2000 - lightDaysPerAu * earthJupiterDistance) * system.dailyRate +
+                     system.epochAngle + system.centuryTerm * centuriesFromJ2000;
+    const double meridian = reduceDegrees(w - nodeAngle);
+    return std::floor(meridian * 100 + 0.5) / 100;
+}
+
+double earthDeclination(double a, double d, double a0, double d0) {
+    const double s = -sin(d0) * sin(d) - cos(d0) * cos(d) * cos(a0 - a);
+    return arcsineDegrees(s);
+}
+
+double axisPositionAngle(double a, double d, double a0, double d0) {
+    const double num = cos(d0) * sin(a0 - a);
+    const double den = sin(d0) * cos(d) - cos(d0) * sin(d) * cos(a0 - a);
+    double p = std::atan(num / den) * degreesPerRadian;
+    if (den < 0) p = p + 180;
+    if (p < 0) p = p + 360;
+    if (p >= 360) p = p - 360;
+    return p;
+}
+
+double angularDiameter(double earthJupiterDistance) { return diameterAtOneAu / earthJupiterDistance; }
+
+double phase(double r, double delta, double bigR) {
+    return ((r + delta) * (r + delta) - bigR * bigR) / (r * delta * 4);
+}
+
+double phaseAngle(double r, double delta, double bigR) {
+    const double c = (r * r + (delta * delta - bigR * bigR)) / (delta * r * 2);
+    return std::atan(std::sqrt(1 - c * c) / c) * degreesPerRadian;
+}
+
+double magnitude(double r, double delta, double phaseAngleDegrees) {
+    // 5 log10(r Delta) + 0.016 i - 9.09 (Harris, 1961, for Jupiter's V magnitude).
+    double m = 5 * std::log(delta * r) / std::log(singlePrecision(10.0f));
+    m = phaseAngleDegrees * singlePrecision(0.016f) + singlePrecision(-1.52f) + m;
+    return m - singlePrecision(7.57f);
+}
+
+EphemerisResult computeEphemeris(const timekeeping::ObservationTime& time, RotationElements& elements) {
+    const PositionSeries positions = computePositions(time.daysFromJ2000, time.centuriesFrom1900);
+    EphemerisResult result;
+    result.sunEarthDistance = positions.sunEarthDistance;
+    result.sunJupiterDistance = positions.sunJupiterDistance;
+    result.earthJupiterDistance = positions.earthJupiterDistance;
+    result.jupiterRightAscension = positions.jupiterRightAscension;
+    result.jupiterDeclination = positions.jupiterDeclination;
+
+    const PoleDirection pole = poleDirection(time.centuriesFrom1900, elements);
+    result.centuriesFromJ2000 = pole.centuriesFromJ2000;
+    result.poleRightAscension = pole.rightAscension;
+    result.poleDeclination = pole.declination;
+
+    const double a = result.jupiterRightAscension, d = result.jupiterDeclination;
+    const double a0 = result.poleRightAscension, d0 = result.poleDeclination;
+    const double nodeAngle = subEarthNodeAngle(a, d, a0, d0);
+    const RotationSystem systemI = nextRotationSystem(elements);
+    result.centralMeridianI = centralMeridian(systemI, time.daysFromJ2000, result.earthJupiterDistance,
+                                              result.centuriesFromJ2000, nodeAngle);
+    const RotationSystem systemII = nextRotationSystem(elements);
+    result.centralMeridianII = centralMeridian(systemII, time.daysFromJ2000, result.earthJupiterDistance,
+                                               result.centuriesFromJ2000, nodeAngle);
+
+    result.earthDeclination = earthDeclination(a, d, a0, d0);
+    result.axisPositionAngle = axisPositionAngle(a, d, a0, d0);
+    result.angularDiameter = angularDiameter(result.earthJupiterDistance);
+    const double r = result.sunJupiterDistance, delta = result.earthJupiterDistance;
+    const double bigR = result.sunEarthDistance;
+    result.phase = phase(r, delta, bigR);
+    result.phaseAngle = phaseAngle(r, delta, bigR);
+    result.magnitude = magnitude(r, delta, result.phaseAngle);
+    return result;
+}
+
+}  // namespace jupiter::ephemeris

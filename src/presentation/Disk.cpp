@@ -1,0 +1,155 @@
+#include "presentation/Disk.h"
+
+#include <cmath>
+
+#include "ephemeris/AngleConstants.h"
+
+namespace jupiter::presentation {
+namespace {
+
+using ephemeris::radiansPerDegree;
+using std::cos;
+using std::sin;
+
+constexpr int parallelColour = 14;    // yellow
+constexpr int systemIBoundaryColour = 1;  // blue
+constexpr int meridianColour = 6;     // brown
+constexpr int background = 0;
+
+constexpr double outermostParallel = 60;  // degrees
+constexpr double systemIBoundary = 10;    // degrees either side of the equator
+constexpr double lastMeridian = 150;      // degrees
+constexpr double firstLimbStep = 5;       // degrees from the limb to a parallel's first point
+constexpr double parallelStep = 2;        // degrees
+constexpr double meridianStep = 5;        // degrees
+constexpr double limbStep = 2;            // degrees
+
+// Repeated addition of `step` that no longer changes the value (a zero
+// interval, or one lost in the rounding) would never end a loop.
+bool advances(double value, double step) { return value + step != value; }
+
+void drawParallel(console::Console& console, DiskView& view, double latitudeDegrees) {
+    const double p = latitudeDegrees * radiansPerDegree;
+    const double l = limbCrossing(view, p);
+    for (double lambda = l + firstLimbStep; lambda <= -l; lambda += parallelStep)
+        stepTo(console, view, p, lambda * radiansPerDegree);
+}
+
+bool parallelFacesEarth(double latitude, double earthDeclination) {
+    return earthDeclination <= 0 ? latitude <= earthDeclination + 90 : latitude >= earthDeclination - 90;
+}
+
+void drawParallels(console::Console& console, DiskView& view, double interval, double earthDeclination) {
+    if (!advances(-outermostParallel, interval)) return;
+    for (double phi = -outermostParallel; interval >= 0 ? phi <= outermostParallel : phi >= outermostParallel;
+         phi += interval)
+        if (parallelFacesEarth(phi, earthDeclination)) drawParallel(console, view, phi);
+}
+
+void drawSystemIBoundaries(console::Console& console, DiskView& view, double earthDeclination) {
+    for (double phi = -systemIBoundary; phi <= systemIBoundary; phi += 2 * systemIBoundary) {
+        if (!parallelFacesEarth(phi, earthDeclination)) continue;
+        console.setColor(systemIBoundaryColour);
+        drawParallel(console, view, phi);
+    }
+}
+
+// From the pole that faces the Earth across the disk, until the first point
+// on the far side.
+void drawMeridian(console::Console& console, DiskView& view, double longitudeDegrees, bool northFacesEarth) {
+    const double q = longitudeDegrees * radiansPerDegree;
+    const double step = (northFacesEarth ? -meridianStep : meridianStep) * radiansPerDegree;
+    double p = (northFacesEarth ? 90 : -90) * radiansPerDegree;
+    placePen(view, p, q);
+    p += step;
+    for (;;) {
+        const bool visible = stepTo(console, view, p, q);
+        p += step;
+        if (!visible) break;
+    }
+}
+
+void drawMeridians(console::Console& console, DiskView& view, double interval, double earthDeclination) {
+    if (!advances(-180, interval)) return;
+    for (double lambda = -180; interval >= 0 ? lambda <= lastMeridian : lambda >= lastMeridian; lambda += interval)
+        drawMeridian(console, view, lambda, earthDeclination >= 0);
+}
+
+void drawLimb(console::Console& console, DiskView& view) {
+    view.penX = view.centreX + view.radius;
+    view.penY = view.centreY;
+    const double f = view.flatteningFactor;
+    for (double a = 0; a <= 360; a += limbStep) {
+        const double x = view.centreX + view.radius * cos(a * radiansPerDegree);
+        const double y = view.centreY + view.radius * sin(a * radiansPerDegree);
+        console.drawLine(view.penX, f * view.penY, x, f * y);
+        view.penX = x;
+        view.penY = y;
+    }
+}
+
+}  // namespace
+
+DiskView makeDiskView(double earthJupiterDistance, double earthDeclination, double flatteningFactor) {
+    DiskView view;
+    view.radius = radiusAtOneAu / earthJupiterDistance;
+    view.tilt = earthDeclination * radiansPerDegree;
+    view.cosTilt = cos(view.tilt);
+    view.sinTilt = sin(view.tilt);
+    view.flatteningFactor = flatteningFactor;
+    return view;
+}
+
+ProjectedPoint projectPoint(const DiskView& view, double latitude, double longitude) {
+    const double x = view.centreX + view.radius * cos(latitude) * sin(longitude);
+    const double u = view.radius * sin(latitude);                    // towards the north pole
+    const double w = view.radius * cos(latitude) * cos(longitude);   // towards the Earth
+    const double depth = w * view.cosTilt + u * view.sinTilt;
+    const double y = view.centreY + u * view.cosTilt - w * view.sinTilt;
+    return {x, y, depth};
+}
+
+void placePen(DiskView& view, double latitude, double longitude) {
+    const ProjectedPoint point = projectPoint(view, latitude, longitude);
+    view.penX = point.x;
+    view.penY = point.y;
+}
+
+bool stepTo(console::Console& console, DiskView& view, double latitude, double longitude) {
+    const ProjectedPoint point = projectPoint(view, latitude, longitude);
+    const bool visible = point.depth >= 0;
+    const double f = view.flatteningFactor;
+    if (visible) console.drawLine(view.penX, f * view.penY, point.x, f * point.y);
+    view.penX = point.x;
+    view.penY = point.y;
+    return visible;
+}
+
+double limbCrossing(DiskView& view, double latitude) {
+    constexpr double nearlyPolarLimit = ephemeris::singlePrecision(0.001f);
+    const double c = (-view.sinTilt * sin(latitude)) / (cos(latitude) * view.cosTilt);  // -tan d tan phi
+    double lr = 0;
+    if (c > -1 && c < 1) lr = c * c <= nearlyPolarLimit ? -90 * radiansPerDegree : std::atan(std::sqrt(1 - c * c) / c);
+    if (lr > 0)
+        lr = -lr;
+    else
+        lr = -180 * radiansPerDegree - lr;
+    view.penX = view.centreX + view.radius * cos(latitude) * sin(lr);
+    view.penY = view.centreY + view.radius * sin(latitude) * view.cosTilt -
+                view.radius * cos(latitude) * cos(lr) * view.sinTilt;
+    return lr / radiansPerDegree;
+}
+
+void drawDisk(console::Console& console, const settings::Settings& settings,
+              const ephemeris::EphemerisResult& result) {
+    const double declination = result.earthDeclination;
+    DiskView view = makeDiskView(result.earthJupiterDistance, declination, settings.flatteningFactor);
+    console.setColor(parallelColour, background);
+    drawParallels(console, view, settings.latitudeGridInterval, declination);
+    drawSystemIBoundaries(console, view, declination);
+    console.setColor(meridianColour, background);
+    drawMeridians(console, view, settings.longitudeGridInterval, declination);
+    drawLimb(console, view);
+}
+
+}  // namespace jupiter::presentation

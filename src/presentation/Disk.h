@@ -1,0 +1,45 @@
+#pragma once
+// Jupiter's globe as a wire frame, south up: parallels, the System I boundary
+// parallels, meridians counted from the central meridian, and the limb, in an
+// orthographic projection tilted by the declination of the Earth.
+#include "console/Console.h"
+#include "ephemeris/EphemerisResult.h"
+#include "settings/Settings.h"
+
+namespace jupiter::presentation {
+
+// Pixels of globe radius per unit of 1 / Delta (AU): 2.55 pixels per arc second of diameter.
+inline constexpr double radiusAtOneAu = 501.483;
+inline constexpr double diskCentreX = 424;
+inline constexpr double diskCentreY = 185;  // before the vertical scaling
+
+struct DiskView {
+    double radius = 0;                   // R, pixels
+    double centreX = diskCentreX;        // pixels
+    double centreY = diskCentreY;        // pixels, unscaled
+    double tilt = 0;                     // declination of the Earth, radians
+    double cosTilt = 1, sinTilt = 0;
+    double flatteningFactor = 1;         // applied to every y when a line is drawn
+    double penX = 0, penY = 0;           // the last projected point, unscaled
+};
+
+struct ProjectedPoint {
+    double x, y;  // pixels, y unscaled
+    double depth;  // towards the Earth; the point is visible when >= 0
+};
+
+DiskView makeDiskView(double earthJupiterDistance, double earthDeclination, double flatteningFactor);
+
+// Latitude and longitude (from the central meridian, positive to the right) in radians.
+ProjectedPoint projectPoint(const DiskView& view, double latitude, double longitude);
+void placePen(DiskView& view, double latitude, double longitude);
+// Projects the point and, when it is visible, draws to it from the pen; the pen moves either way.
+bool stepTo(console::Console& console, DiskView& view, double latitude, double longitude);
+// The longitude (degrees, -180 to 0) where the parallel meets the left limb; the pen is put there.
+double limbCrossing(DiskView& view, double latitude);
+
+// Draws the whole globe and leaves colour 6 current.
+void drawDisk(console::Console& console, const settings::Settings& settings,
+              const ephemeris::EphemerisResult& result);
+
+}  // namespace jupiter::presentation

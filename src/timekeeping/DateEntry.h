@@ -1,0 +1,11 @@
+#pragma once
+// The date and time dialog: the computer's clock as the default, or typed values.
+#include "console/Console.h"
+#include "timekeeping/ObservationTime.h"
+
+namespace jupiter::timekeeping {
+
+// Asks for the date and the local time and fills year to second and the report's date.
+void enterDateAndTime(console::Console& console, ObservationTime& time);
+
+}  // namespace jupiter::timekeeping

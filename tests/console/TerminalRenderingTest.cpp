@@ -1,0 +1,33 @@
+#include "console/TerminalRendering.h"
+
+#include <gtest/gtest.h>
+
+namespace jupiter::console {
+namespace {
+
+TEST(Braille, SetsTheDotsOfTheDrawnPartsInTheMajorityColour) {
+    ScreenModel screen;
+    screen.setForeground(14);
+    screen.drawLine(0, 0, 7, 0);  // top pixel row of cell (1,1): dots 1 and 4
+    screen.setForeground(6);
+    screen.drawLine(0, 13, 2, 13);  // bottom left: dot 7
+    BrailleCell cell = brailleForCell(screen, 1, 1);
+    EXPECT_EQ(cell.character, U'\u2800' + (0x01 | 0x08 | 0x40));
+    EXPECT_EQ(cell.colour, 14);
+    EXPECT_EQ(brailleForCell(screen, 1, 2).character, U'\u2800');
+}
+
+TEST(TerminalRendering, DrawsTextAndBrailleWithoutRawControlCharacters) {
+    ScreenModel screen;
+    screen.write("Hi\x1b");
+    screen.setForeground(6);
+    screen.drawLine(96, 1, 103, 1);  // cell (1, 13), top dot row
+    std::string out = renderForTerminal(screen);
+    EXPECT_NE(out.find("Hi?"), std::string::npos);
+    EXPECT_NE(out.find("\xE2\xA0\x89"), std::string::npos);  // U+2809, dots 1 and 4
+    for (std::size_t at = out.find('\x1b'); at != std::string::npos; at = out.find('\x1b', at + 1))
+        EXPECT_EQ(out[at + 1], '[');  // every escape is one of ours
+}
+
+}  // namespace
+}  // namespace jupiter::console

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -33,6 +34,21 @@ mode_t modeFor(const std::string& targetPath) {
 }  // namespace
 
 AtomicFile::AtomicFile(std::string targetPath) : targetPath_(std::move(targetPath)) {
+    struct stat target {};
+    if (stat(targetPath_.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
+        // A device or pipe holds nothing to preserve: it is written directly.
+        descriptor_ = open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        if (descriptor_ < 0) failWith(errno);
+        return;
+    }
+    struct stat link {};
+    if (lstat(targetPath_.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && S_ISREG(target.st_mode)) {
+        // Replace the file the link points to and keep the link.
+        if (char* resolved = realpath(targetPath_.c_str(), nullptr)) {
+            targetPath_ = resolved;
+            std::free(resolved);
+        }
+    }
     std::vector<char> pattern(targetPath_.begin(), targetPath_.end());
     for (char c : std::string_view(".XXXXXX")) pattern.push_back(c);
     pattern.push_back('\0');
@@ -65,6 +81,10 @@ void AtomicFile::writeLine(std::string_view text) {
 }
 
 void AtomicFile::commit() {
+    if (temporaryPath_.empty()) {  // written directly
+        if (close(std::exchange(descriptor_, -1)) != 0) failWith(errno);
+        return;
+    }
     if (fsync(descriptor_) != 0 || close(std::exchange(descriptor_, -1)) != 0 ||
         rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
         int error = errno;

@@ -2,7 +2,8 @@
 // A file that replaces its namesake only when it is complete: lines go to a
 // temporary file beside it, which `commit` renames over the target. Until
 // then the earlier file stays as it was, and a writer that is destroyed
-// without a commit removes its temporary file.
+// without a commit removes its temporary file. A symbolic link to a file is
+// kept and the file it points to replaced; a device is written directly.
 #include <string>
 #include <string_view>
 

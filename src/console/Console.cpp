@@ -1,6 +1,7 @@
 #include "console/Console.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -20,8 +21,15 @@ namespace {
 }
 
 std::string readWholeFile(const std::string& name) {
-    int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    // Non-blocking, so that a pipe in the file's place cannot stop the program.
+    int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (descriptor < 0) failToRead(errno);
+    struct stat status {};
+    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+        // Only a file has an end: a directory or a device in its place is no settings file.
+        close(descriptor);
+        failToRead(S_ISDIR(status.st_mode) ? EISDIR : EIO);
+    }
     std::string contents;
     char buffer[65536];
     for (;;) {

@@ -1,0 +1,191 @@
+// The whole program driven through the piped display, in a fresh directory.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/ScriptedRun.h"
+
+namespace jupiter::app {
+namespace {
+
+using testing::defaultSettingsFile;
+using testing::readFile;
+using testing::runProgramWith;
+using testing::writeFile;
+
+constexpr const char* titleQuestion = "                      DO YOU WANT TO CONTINUE (Y/N)? ";
+constexpr const char* allDefaults = "\n\n\n\n\n\n";  // continue, then five empty dialog answers
+
+int countOf(const std::string& text, const std::string& part) {
+    int count = 0;
+    for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+class Flow : public ::testing::Test {
+protected:
+    testing::TemporaryDirectory directory;
+};
+
+TEST_F(Flow, WithoutASettingsFileTheDialogWritesTheDefaultsAndTheProgramStartsOver) {
+    const auto run = runProgramWith(std::string(allDefaults) + "N\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readFile("JUPITER.cfg"), defaultSettingsFile);
+    EXPECT_EQ(countOf(run.transcript, titleQuestion), 2);
+    EXPECT_NE(run.transcript.find(std::string(titleQuestion) + "\n"
+                                  "     JUPITER.Cfg not found, or corrupt, enter data for new .cfg file\n"
+                                  "\n"
+                                  "Ephemeris Time - Universal Time (1990 value 57 seconds)\n"
+                                  "Enter difference in seconds ? \n"
+                                  "Time Zone (EDT = 4, EST = 5)\n"
+                                  "Enter Time Zone? \n"
+                                  "Latitude Grid Interval? \n"
+                                  "Longitude Grid Interval ? \n"
+                                  "\n"
+                                  "Flattening Factor (Try for EGA Screen .70)? \n"),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_TRUE(run.errors.empty());
+}
+
+TEST_F(Flow, TheTitleScreenStandsAtItsRowsAndColumns) {
+    const auto run = runProgramWith("N\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.transcript.substr(0, run.transcript.find('\n')), std::string(24, ' ') + "PHYSICAL EPHEMERIS OF JUPITER");
+    EXPECT_NE(run.transcript.find("\n CENTRAL MERIDIAN = THE JOVIAN"), std::string::npos);
+    EXPECT_NE(run.transcript.find("\n MAGNITUDE        = BRIGHTNESS IN STELLAR MAGNITUDES\n\n" + std::string(titleQuestion) + "N\n"),
+              std::string::npos);
+}
+
+TEST_F(Flow, TheSettingsDisplayShowsTheTextsAsReadWithShiftedFields) {
+    writeFile("JUPITER.cfg", "My header, with comma\r\n57\r\n5,5\r\n  15  \r\n\r\n.70\r\n");
+    const auto run = runProgramWith("\nN\n");  // "N" at the confirmation runs the dialog
+    EXPECT_NE(run.transcript.find("Data read from JUPITER.cfg, My header, with comma\n\n"
+                                  "Ephemeris Time - Universal Time\n"
+                                  "Enter difference in seconds = 57\n\n"
+                                  "Time Zone (EDT = 4, EST = 5)\n"
+                                  "Enter Time Zone = 5\n\n"
+                                  "Latitude Grid Interval = 5\n"
+                                  "Longitude Grid Interval = 15\n\n"
+                                  "Flattening Factor =\n\n"  // the empty sixth line; trailing blanks are not printed
+
+                                  "Run with these values (Y/n) ? N\n"
+                                  "\n"
+                                  "Ephemeris Time - Universal Time (1990 value 57 seconds)\n"),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(run.status, 1);  // input ended inside the dialog
+    EXPECT_EQ(readFile("JUPITER.cfg"), "My header, with comma\r\n57\r\n5,5\r\n  15  \r\n\r\n.70\r\n");
+}
+
+struct ConfirmationCase {
+    const char* answer;
+    bool runsDialog;
+};
+
+class Confirmation : public Flow, public ::testing::WithParamInterface<ConfirmationCase> {};
+
+TEST_P(Confirmation, OnlyNRunsTheDialog) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const auto run = runProgramWith(std::string("\n") + GetParam().answer + "\n");
+    EXPECT_EQ(run.transcript.find("(1990 value 57 seconds)") != std::string::npos, GetParam().runsDialog);
+    EXPECT_EQ(run.transcript.find("Current Date") != std::string::npos, !GetParam().runsDialog);
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, Confirmation, ::testing::Values(
+    ConfirmationCase{"n", true}, ConfirmationCase{"N", true}, ConfirmationCase{"  n  ", true},
+    ConfirmationCase{"", false}, ConfirmationCase{"Y", false}, ConfirmationCase{"no", false}));
+
+struct QuestionCase {
+    const char* answer;
+    bool goesOn;
+};
+
+class ContinueQuestion : public Flow, public ::testing::WithParamInterface<QuestionCase> {};
+
+TEST_P(ContinueQuestion, OnlyNEnds) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const auto run = runProgramWith(std::string(GetParam().answer) + "\n");
+    EXPECT_EQ(run.transcript.find("Data read from") != std::string::npos, GetParam().goesOn);
+    EXPECT_EQ(run.status, GetParam().goesOn ? 1 : 0);  // going on, the input then ends too early
+}
+
+INSTANTIATE_TEST_SUITE_P(Answers, ContinueQuestion, ::testing::Values(
+    QuestionCase{"N", false}, QuestionCase{"n", false}, QuestionCase{"  n ", false}, QuestionCase{"", true},
+    QuestionCase{"Y", true}, QuestionCase{"yes", true}, QuestionCase{"no", true}));
+
+constexpr const char* expectedResultScreen =
+    "                         PHYSICAL EPHEMERIS OF JUPITER\n"
+    "\n"
+    "Date (Y,M,D): 1990 , 9 , 16                   SOUTH \\/ POLE\n"
+    "Time (H,M,S UT): 1 , 0 , 0\n"
+    "System I  meridian: 175.32\n"
+    "System II meridian: 131.49\n"
+    "P.A. of axis:        16.11\n"
+    "Decl. of Earth:       0.83           |                              | System II\n"
+    "Angular diameter:    33.5            |                              |\n"
+    "Phase:                0.995          |                              | System I\n"
+    "Magnitude:           -1.5            |                              |\n"
+    "  Angular diameter at                |                              | System II\n"
+    "    best opposition   ----------->\n"
+    "     (48 arc sec)\n"
+    "                                              NORTH /\\ POLE\n"
+    "** ANOTHER DATE (Y/N) **? ";
+
+TEST_F(Flow, ACycleWithTheClocksDateAndTimeShowsTheReport) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const auto run = runProgramWith("\n\n\n\n\n");  // continue, accept, system date, system time, another date
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.transcript.find("Current Date 1990,09,15\n"
+                                  "   Use system date (Y/n) ? \n"
+                                  "20:00:00\n"
+                                  "Use system time (Y/n) ? \n" + std::string(expectedResultScreen) + "\n"),
+              std::string::npos)
+        << run.transcript;
+}
+
+TEST_F(Flow, TypedDateAndTimeWithRedoFromStart) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const auto run = runProgramWith("\n\nn\n1990,9\n1990 , 9 , 15\nno\n20,0,0\nn\n", {2024, 1, 5, 7, 3, 2.0});
+    EXPECT_NE(run.transcript.find("Current Date 2024,01,05\n"
+                                  "   Use system date (Y/n) ? n\n"
+                                  "YR,MO,DAY  ? 1990,9\n"
+                                  "Redo from start\n"
+                                  "YR,MO,DAY  ? 1990 , 9 , 15\n"
+                                  "07:03:02\n"
+                                  "Use system time (Y/n) ? no\n"
+                                  "Enter Local Time, (H,M,S) ? 20,0,0\n" + std::string(expectedResultScreen) + "n\n"),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(run.status, 0);
+}
+
+TEST_F(Flow, AnotherDateRepeatsTheCycleWithTheSameResult) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const auto run = runProgramWith("\n\n\n\ny\n\n\nY\n\n\nyes\n");
+    EXPECT_EQ(countOf(run.transcript, expectedResultScreen), 3);
+    EXPECT_EQ(run.status, 0);
+}
+
+struct EndOfInputCase {
+    const char* answers;
+    int status;
+};
+
+class EndOfInput : public Flow, public ::testing::WithParamInterface<EndOfInputCase> {};
+
+TEST_P(EndOfInput, IsAnErrorExceptAtTheAnotherDateQuestion) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const auto run = runProgramWith(GetParam().answers);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_EQ(run.errors.empty(), GetParam().status == 0) << run.errors;
+    EXPECT_LE(countOf(run.transcript, "Redo from start"), 1);  // only for the one wrong answer
+}
+
+INSTANTIATE_TEST_SUITE_P(Questions, EndOfInput, ::testing::Values(
+    EndOfInputCase{"", 1}, EndOfInputCase{"\n", 1}, EndOfInputCase{"\n\n", 1}, EndOfInputCase{"\n\nn\n", 1},
+    EndOfInputCase{"\n\nn\n1990,9\n", 1}, EndOfInputCase{"\n\n\n", 1}, EndOfInputCase{"\n\n\nn\n", 1},
+    EndOfInputCase{"\n\n\n\n", 0}));
+
+}  // namespace
+}  // namespace jupiter::app

@@ -1,0 +1,154 @@
+#include "settings/SettingsFile.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "support/ScriptedRun.h"
+
+namespace jupiter::settings {
+namespace {
+
+using testing::readFile;
+using testing::writeFile;
+
+constexpr const char* notFound = "     JUPITER.Cfg not found, or corrupt, enter data for new .cfg file";
+
+std::vector<std::string> directoryEntries() {
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(".")) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+struct FileCase {
+    const char* name;
+    std::string contents;
+    bool readable;
+    Settings expected;  // the texts when readable
+};
+
+class ReadingTheFile : public ::testing::TestWithParam<FileCase> {};
+
+TEST_P(ReadingTheFile, GivesTheTextsOrTheFailurePath) {
+    testing::TemporaryDirectory directory;
+    writeFile("JUPITER.cfg", GetParam().contents);
+    // Accept what was read, or answer the dialog with its defaults.
+    testing::ScriptedConsole scripted("\n\n\n\n\n\n");
+    Settings settings;
+    const bool accepted = loadSettings(scripted.console, settings);
+    EXPECT_EQ(accepted, GetParam().readable);
+    const std::string transcript = scripted.output.str();
+    EXPECT_EQ(transcript.find(notFound) != std::string::npos, !GetParam().readable) << transcript;
+    EXPECT_EQ(transcript.find('\x1b'), std::string::npos);
+    if (!accepted) {
+        EXPECT_EQ(readFile("JUPITER.cfg"), testing::defaultSettingsFile);
+        return;
+    }
+    const Settings& e = GetParam().expected;
+    EXPECT_EQ(settings.headerLine, e.headerLine);
+    EXPECT_EQ(settings.etMinusUtText, e.etMinusUtText);
+    EXPECT_EQ(settings.timeZoneText, e.timeZoneText);
+    EXPECT_EQ(settings.latitudeGridIntervalText, e.latitudeGridIntervalText);
+    EXPECT_EQ(settings.longitudeGridIntervalText, e.longitudeGridIntervalText);
+    EXPECT_EQ(settings.flatteningFactorText, e.flatteningFactorText);
+    EXPECT_EQ(settings.timeZone, scripted.console.toNumber(e.timeZoneText));
+    EXPECT_EQ(settings.flatteningFactor, scripted.console.toNumber(e.flatteningFactorText));
+}
+
+Settings texts(std::string header, std::string a, std::string b, std::string c, std::string d, std::string e) {
+    Settings s;
+    s.headerLine = header, s.etMinusUtText = a, s.timeZoneText = b;
+    s.latitudeGridIntervalText = c, s.longitudeGridIntervalText = d, s.flatteningFactorText = e;
+    return s;
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, ReadingTheFile, ::testing::Values(
+    FileCase{"Default", testing::defaultSettingsFile, true, texts("Configuration file for JUPITER Ephemeris", "57", "5", "15", "15", ".70")},
+    FileCase{"Empty", "", false, {}},
+    FileCase{"FiveLines", "h\r\n57\r\n5\r\n15\r\n15\r\n", false, {}},
+    FileCase{"FirstLineDeleted", "57\r\n5\r\n15\r\n15\r\n.70\r\n", false, {}},
+    FileCase{"ShiftedByAComma", "h\r\n57\r\n5,5\r\n15\r\n15\r\n.70\r\n", true, texts("h", "57", "5", "5", "15", "15")},
+    FileCase{"LineFeedsOnly", "h\n57\n5\n15\n15\n.70\n", true, texts("h", "57", "5", "15", "15", ".70")},
+    FileCase{"CarriageReturnsOnly", "h\r57\r5\r15\r15\r.70\r", true, texts("h", "57", "5", "15", "15", ".70")},
+    FileCase{"NoFinalLineEnd", "h\r\n57\r\n5\r\n15\r\n15\r\n.70", true, texts("h", "57", "5", "15", "15", ".70")},
+    FileCase{"EmptyValueLines", "h\r\n\r\n5\r\n\r\n15\r\n\r\n", true, texts("h", "", "5", "", "15", "")},
+    FileCase{"NulBytes", std::string("h\0x\r\n57\r\n5\0\r\n15\r\n15\r\n.70\r\n", 28), true,
+             texts(std::string("h\0x", 3), "57", std::string("5\0", 2), "15", "15", ".70")},
+    FileCase{"EscapesInTheHeader", "\x1b[2J\x07\xEF\xBB\xBFh\xFF\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n", true,
+             texts("\x1b[2J\x07\xEF\xBB\xBFh\xFF", "57", "5", "15", "15", ".70")},
+    FileCase{"VeryLongLines", std::string(1 << 20, 'h') + "\r\n57\r\n5\r\n15\r\n15" + std::string(1 << 20, 'x') + "\r\n.70\r\n",
+             true, texts(std::string(1 << 20, 'h'), "57", "5", "15", "15" + std::string(1 << 20, 'x'), ".70")}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(SettingsFile, ADirectoryInItsPlaceTakesTheFailurePathAndTheWriteFails) {
+    testing::TemporaryDirectory directory;
+    std::filesystem::create_directory("JUPITER.cfg");
+    const auto run = testing::runProgramWith("\n\n\n\n\n\n\n");
+    EXPECT_NE(run.transcript.find(notFound), std::string::npos);
+    EXPECT_NE(run.transcript.find("Hit any key to return to system"), std::string::npos);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(std::filesystem::is_directory("JUPITER.cfg"));
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
+}
+
+TEST(SettingsFile, AValueBeyondDoubleRangeEndsThroughTheFailureReport) {
+    testing::TemporaryDirectory directory;
+    writeFile("JUPITER.cfg", "h\r\n57\r\n1e999\r\n15\r\n15\r\n.70\r\n");
+    const auto run = testing::runProgramWith("\n\n\n");
+    EXPECT_NE(run.transcript.find("Run with these values (Y/n) ? \nOverflow\nHit any key to return to system\n"),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(run.status, 1);
+}
+
+TEST(SettingsFile, AnUnfinishedDialogLeavesTheEarlierFileAsItWas) {
+    testing::TemporaryDirectory directory;
+    const std::string earlier = "Mine\r\n60\r\n4\r\n10\r\n10\r\n.75\r\n";
+    writeFile("JUPITER.cfg", earlier);
+    const auto run = testing::runProgramWith("\nn\n62\n4\n");  // the input ends at the third question
+    EXPECT_EQ(run.status, 1);
+    EXPECT_FALSE(run.errors.empty());
+    EXPECT_EQ(readFile("JUPITER.cfg"), earlier);
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
+}
+
+TEST(SettingsFile, AFullDiskEndsThroughTheFailureReport) {
+    testing::TemporaryDirectory directory;
+    std::filesystem::create_symlink("/dev/full", "JUPITER.cfg");
+    // A device is no settings file: the dialog runs, and its first line cannot be written.
+    const auto run = testing::runProgramWith("\n\n");
+    EXPECT_NE(run.transcript.find(notFound), std::string::npos);
+    EXPECT_NE(run.transcript.find("Disk full\nHit any key to return to system\n"), std::string::npos) << run.transcript;
+    EXPECT_EQ(run.status, 1);
+    EXPECT_TRUE(std::filesystem::is_symlink("JUPITER.cfg"));
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
+}
+
+TEST(SettingsFile, ALinkToAFileIsKeptAndTheFileReplaced) {
+    testing::TemporaryDirectory directory;
+    std::filesystem::create_directory("elsewhere");
+    writeFile("elsewhere/settings", "old\r\n");
+    std::filesystem::create_symlink("elsewhere/settings", "JUPITER.cfg");
+    const auto run = testing::runProgramWith("\n\n\n\n\n\nN\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_TRUE(std::filesystem::is_symlink("JUPITER.cfg"));
+    EXPECT_EQ(readFile("elsewhere/settings"), testing::defaultSettingsFile);
+}
+
+TEST(SettingsFile, AReadOnlyDirectoryEndsThroughTheFailureReportWithTheFileKept) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
+    testing::TemporaryDirectory directory;
+    writeFile("JUPITER.cfg", testing::defaultSettingsFile);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto run = testing::runProgramWith("\nn\n\n\n\n\n\n\n");
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.transcript.find("Permission denied\nHit any key to return to system"), std::string::npos);
+    EXPECT_EQ(readFile("JUPITER.cfg"), testing::defaultSettingsFile);
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
+}
+
+}  // namespace
+}  // namespace jupiter::settings

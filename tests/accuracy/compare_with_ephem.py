@@ -1,0 +1,148 @@
+#!/usr/bin/python3
+"""Compares jupiter's report with an independent ephemeris.
+
+Drives the program through its piped display for instants spread over
+1900-2100 and checks the printed System I and II central meridians, the
+position angle of the axis, the declination of the Earth, the diameter and the
+phase against values formed from PyEphem (VSOP87 positions): Jupiter's
+light-time-corrected direction, the IAU pole, and the IAU System I and II
+rotation (W = 67.1 + 877.900 d, W = 43.3 + 870.270 d) at the light-retarded
+instant in Terrestrial Time. PyEphem's own cmlI/cmlII take UT as their time
+argument and are not used.
+
+Usage: compare_with_ephem.py PATH-TO-JUPITER
+"""
+import math
+import os
+import random
+import re
+import subprocess
+import sys
+import tempfile
+
+import ephem
+
+GROUPS = 60             # processes, each covering a few weeks
+CYCLES_PER_GROUP = 5    # dates per process, answered "Y" to another date
+LIGHT_DAYS_PER_AU = 149597870.7 / 299792.458 / 86400
+DIAMETER_AT_ONE_AU = 197.0  # arc seconds, the program's scale
+
+TOLERANCE = {
+    "System I": 0.3, "System II": 0.3, "P.A.": 0.1, "Decl. of Earth": 0.05,
+    "Angular diameter": 0.15, "Phase": 0.001,
+}
+
+PATTERNS = {
+    "System I": r"System I  meridian: *(\S+)",
+    "System II": r"System II meridian: *(\S+)",
+    "P.A.": r"P\.A\. of axis: *(\S+)",
+    "Decl. of Earth": r"Decl\. of Earth: *(\S+)",
+    "Angular diameter": r"Angular diameter: *(\S+)",
+    "Phase": r"Phase: *(\S+)",
+}
+
+
+def angle_difference(a, b):
+    return (a - b + 180.0) % 360.0 - 180.0
+
+
+def jupiter_direction(date, epoch):
+    """Jupiter's astrometric direction (light time applied) in radians, and its distance in AU."""
+    jupiter = ephem.Jupiter()
+    jupiter.compute(date, epoch=epoch)
+    return float(jupiter.a_ra), float(jupiter.a_dec), jupiter
+
+
+def truth(instant):
+    """The reference values for a UT instant given as (y, m, d, h, mi, s)."""
+    date = ephem.Date(instant)
+    ra, dec, jupiter = jupiter_direction(date, ephem.J2000)
+    delta = jupiter.earth_distance
+    delta_t = ephem.delta_t(date)
+    d = ephem.julian_date(date) + delta_t / 86400.0 - delta * LIGHT_DAYS_PER_AU - 2451545.0
+    t = d / 36525.0
+    # The IAU rotation angle W counts from the node of Jupiter's equator on the
+    # J2000 equator, so the meridians are formed in that frame.
+    a0, d0 = math.radians(268.05 - 0.009 * t), math.radians(64.49 + 0.003 * t)
+    num = math.sin(d0) * math.cos(dec) * math.cos(a0 - ra) - math.cos(d0) * math.sin(dec)
+    den = math.cos(dec) * math.sin(a0 - ra)
+    node = math.degrees(math.atan2(num, den))
+    s = -math.sin(d0) * math.sin(dec) - math.cos(d0) * math.cos(dec) * math.cos(a0 - ra)
+    # The position angle is counted from the north of the mean equator of date:
+    # Jupiter and the pole both referred to it.
+    ra_date, dec_date, _ = jupiter_direction(date, date)
+    pole = ephem.Equatorial(ephem.Equatorial(a0, d0, epoch=ephem.J2000), epoch=date)
+    p0, q0 = float(pole.ra), float(pole.dec)
+    pa = math.degrees(math.atan2(math.cos(q0) * math.sin(p0 - ra_date),
+                                 math.sin(q0) * math.cos(dec_date)
+                                 - math.cos(q0) * math.sin(dec_date) * math.cos(p0 - ra_date)))
+    return {
+        "System I": (67.1 + 877.900 * d - node) % 360.0,
+        "System II": (43.3 + 870.270 * d - node) % 360.0,
+        "P.A.": pa % 360.0,
+        "Decl. of Earth": math.degrees(math.asin(s)),
+        "Angular diameter": DIAMETER_AT_ONE_AU / delta,
+        "Phase": jupiter.phase / 100.0,
+    }, delta_t
+
+
+def group_instants(rng, group):
+    start = 1900.0 + 200.0 * group / GROUPS
+    instants = []
+    for _ in range(CYCLES_PER_GROUP):
+        year_fraction = start + rng.uniform(0, 0.08)
+        base = ephem.Date(f"{int(year_fraction)}/1/1") + (year_fraction % 1) * 365.25
+        y, m, dd, h, mi, s = ephem.Date(base).tuple()
+        instants.append((y, m, int(dd), h, mi, int(s)))
+    return instants
+
+
+def run_group(program, instants, delta_t):
+    answers = ["", ""]  # continue, accept the settings
+    for i, (y, m, d, h, mi, s) in enumerate(instants):
+        answers += ["n", f"{y},{m},{d}", "n", f"{h},{mi},{s}", "Y" if i + 1 < len(instants) else "N"]
+    with tempfile.TemporaryDirectory() as directory:
+        with open(os.path.join(directory, "JUPITER.cfg"), "wb") as settings:
+            settings.write(f"Accuracy test\r\n{delta_t:.3f}\r\n0\r\n15\r\n15\r\n.70\r\n".encode())
+        result = subprocess.run([program], input="\n".join(answers) + "\n", capture_output=True, text=True,
+                                cwd=directory, timeout=60)
+    if result.returncode != 0:
+        raise RuntimeError(f"jupiter ended with status {result.returncode}: {result.stderr}")
+    reports = {name: [float(v) for v in re.findall(pattern, result.stdout)] for name, pattern in PATTERNS.items()}
+    for name, values in reports.items():
+        if len(values) != len(instants):
+            raise RuntimeError(f"expected {len(instants)} values of {name}, found {len(values)}")
+    return [{name: reports[name][i] for name in PATTERNS} for i in range(len(instants))]
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    rng = random.Random(1979)
+    largest = {name: (0.0, None) for name in PATTERNS}
+    errors = {name: [] for name in PATTERNS}
+    count = 0
+    for group in range(GROUPS):
+        instants = group_instants(rng, group)
+        delta_t = truth(instants[0])[1]
+        for instant, printed in zip(instants, run_group(program, instants, delta_t)):
+            expected, _ = truth(instant)
+            for name in PATTERNS:
+                if name in ("System I", "System II", "P.A."):
+                    error = abs(angle_difference(printed[name], expected[name]))
+                else:
+                    error = abs(printed[name] - expected[name])
+                errors[name].append(error)
+                if error > largest[name][0]:
+                    largest[name] = (error, instant)
+            count += 1
+    failed = [name for name in PATTERNS if largest[name][0] > TOLERANCE[name]]
+    summary = ", ".join(f"{name} {largest[name][0]:.4f}" for name in PATTERNS)
+    medians = ", ".join(f"{name} {sorted(errors[name])[len(errors[name]) // 2]:.4f}" for name in PATTERNS)
+    print(f"{count} instants 1900-2100, largest errors: {summary}; median errors: {medians}")
+    for name in failed:
+        print(f"FAIL {name}: {largest[name][0]:.4f} > {TOLERANCE[name]} at {largest[name][1]} UT")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

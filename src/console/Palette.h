@@ -7,6 +7,7 @@ namespace jupiter::console {
 
 struct Rgb {
     std::uint8_t red, green, blue;
+    friend constexpr bool operator==(const Rgb&, const Rgb&) = default;
 };
 
 inline constexpr std::array<Rgb, 16> egaPalette{{

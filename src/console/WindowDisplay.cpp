@@ -18,6 +18,8 @@ constexpr int defaultWindowWidth = 960;
 constexpr int defaultWindowHeight = 720;
 constexpr auto blinkInterval = std::chrono::milliseconds(500);
 constexpr auto titleMessageTime = std::chrono::seconds(4);
+constexpr auto blinkTimeout = std::chrono::seconds(10);     // then the cursor stays lit
+constexpr auto idleWakeInterval = std::chrono::seconds(1);  // to notice Ctrl-C and the title's reset
 constexpr int cursorThickness = 2;  // pixel rows at the bottom of the cell
 
 bool isRealVideoDriver(const char* name) {
@@ -34,6 +36,11 @@ std::string screenshotName() {
     std::array<char, 64> name{};
     std::strftime(name.data(), name.size(), "jupiter-%Y%m%d-%H%M%S.png", &local);
     return name.data();
+}
+
+Uint32 argbOf(int colour) {
+    const Rgb& c = egaPalette[static_cast<std::size_t>(colour)];
+    return 0xFF000000u | Uint32(c.red) << 16 | Uint32(c.green) << 8 | c.blue;
 }
 
 // The screen with the typed text written at the cursor, as the user sees it while typing.
@@ -89,33 +96,36 @@ SDL_Rect WindowDisplay::pictureArea() const {
     return {(width - pictureWidth) / 2, (height - pictureHeight) / 2, pictureWidth, pictureHeight};
 }
 
-void WindowDisplay::present(const ScreenModel& screen, bool cursorShown) {
+void WindowDisplay::uploadPixels(const ScreenModel& screen) {
+    if (uploaded_ && *uploaded_ == screen.pixels()) return;  // a blink changes nothing but the cursor
     void* pixels = nullptr;
     int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        for (int y = 0; y < screenHeight; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            for (int x = 0; x < screenWidth; ++x) {
-                const Rgb& c = egaPalette[screen.pixel(x, y)];
-                row[x] = 0xFF000000u | Uint32(c.red) << 16 | Uint32(c.green) << 8 | c.blue;
-            }
-        }
-        if (cursorShown) {
-            const int column = std::min(screen.cursorColumn(), textColumns);
-            const Rgb& c = egaPalette[static_cast<std::size_t>(screen.foreground())];
-            const Uint32 colour = 0xFF000000u | Uint32(c.red) << 16 | Uint32(c.green) << 8 | c.blue;
-            const int top = screen.cursorRow() * cellHeight - cursorThickness;
-            for (int y = top; y < top + cursorThickness; ++y) {
-                auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-                std::fill_n(row + (column - 1) * cellWidth, cellWidth, colour);
-            }
-        }
-        SDL_UnlockTexture(texture_);
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) != 0) return;
+    for (int y = 0; y < screenHeight; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+        for (int x = 0; x < screenWidth; ++x) row[x] = argbOf(screen.pixel(x, y));
     }
+    SDL_UnlockTexture(texture_);
+    uploaded_ = screen.pixels();
+}
+
+void WindowDisplay::present(const ScreenModel& screen, bool cursorShown) {
+    uploadPixels(screen);
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     const SDL_Rect area = pictureArea();
     SDL_RenderCopy(renderer_, texture_, nullptr, &area);
+    if (cursorShown) {
+        // An underline in the current colour across the cursor's cell, scaled like the picture.
+        const int column = std::min(screen.cursorColumn(), textColumns);
+        const double scaleX = double(area.w) / screenWidth, scaleY = double(area.h) / screenHeight;
+        const int top = screen.cursorRow() * cellHeight - cursorThickness;
+        SDL_Rect cursor{area.x + int((column - 1) * cellWidth * scaleX), area.y + int(top * scaleY),
+                        std::max(1, int(cellWidth * scaleX)), std::max(1, int(cursorThickness * scaleY))};
+        const Rgb& c = egaPalette[static_cast<std::size_t>(screen.foreground())];
+        SDL_SetRenderDrawColor(renderer_, c.red, c.green, c.blue, 255);
+        SDL_RenderFillRect(renderer_, &cursor);
+    }
     SDL_RenderPresent(renderer_);
 }
 
@@ -142,62 +152,68 @@ void WindowDisplay::updateTitle() {
     SDL_SetWindowTitle(window_, title.c_str());
 }
 
+WindowDisplay::KeyResult WindowDisplay::handleKey(const SDL_KeyboardEvent& key, LineEditor& editor,
+                                                 const ScreenModel& view) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool enter = code == SDLK_RETURN || code == SDLK_KP_ENTER;
+    if (code == SDLK_F11 || (enter && (key.keysym.mod & KMOD_ALT))) {
+        toggleFullScreen();
+    } else if (enter) {
+        return KeyResult::submit;
+    } else if (code == SDLK_BACKSPACE) {
+        editor.backspace();
+    } else if (code == SDLK_ESCAPE) {
+        editor.clear();
+    } else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL)) {
+        if (char* clipboard = SDL_GetClipboardText()) {
+            editor.paste(clipboard);
+            SDL_free(clipboard);
+        }
+    } else if (code == SDLK_F12) {
+        saveScreenshot(view);
+    }
+    return KeyResult::edited;
+}
+
 std::optional<std::string> WindowDisplay::readLine(ScreenModel& screen) {
     if (closed_) return std::nullopt;
+    using Clock = std::chrono::steady_clock;
     LineEditor editor;
-    auto blinkStart = std::chrono::steady_clock::now();
+    ScreenModel view = screen;
+    auto lastActivity = Clock::now();
+    bool dirty = true, cursorShown = false;
     for (;;) {
-        const ScreenModel view = withTypedText(screen, editor.text());
-        const auto now = std::chrono::steady_clock::now();
-        const auto phase = (now - blinkStart) / blinkInterval;
-        present(view, phase % 2 == 0);
-        if (titleResetAt_ != std::chrono::steady_clock::time_point{} && now >= titleResetAt_) {
+        // The cursor blinks while the user is active and then stays lit, so
+        // that an idle window costs nothing.
+        const auto now = Clock::now();
+        const bool blinking = now - lastActivity < blinkTimeout;
+        const auto phase = (now - lastActivity) / blinkInterval;
+        const bool cursorNow = !blinking || phase % 2 == 0;
+        if (dirty || cursorNow != cursorShown) present(view, cursorNow);
+        dirty = false;
+        cursorShown = cursorNow;
+        if (titleResetAt_ != Clock::time_point{} && now >= titleResetAt_) {
             titleResetAt_ = {};
             updateTitle();
         }
-        const auto nextBlink = blinkStart + (phase + 1) * blinkInterval;
-        const int timeout = static_cast<int>(
-            std::chrono::duration_cast<std::chrono::milliseconds>(nextBlink - now).count()) + 1;
+        const auto wake = blinking ? lastActivity + (phase + 1) * blinkInterval : now + idleWakeInterval;
+        const int timeout = static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(wake - now).count()) + 1;
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, timeout)) {
-            throwIfInterrupted();
-            continue;
-        }
+        const bool arrived = SDL_WaitEventTimeout(&event, timeout);
         throwIfInterrupted();
+        if (!arrived) continue;
         do {
-            switch (event.type) {
-            case SDL_QUIT:
+            dirty = true;  // exposure, resizing or an edit: draw again
+            if (event.type == SDL_QUIT) {
                 closed_ = true;
                 return std::nullopt;
-            case SDL_TEXTINPUT:
-                editor.type(event.text.text);
-                blinkStart = std::chrono::steady_clock::now();
-                break;
-            case SDL_KEYDOWN: {
-                const SDL_Keycode key = event.key.keysym.sym;
-                const Uint16 modifiers = event.key.keysym.mod;
-                if (key == SDLK_F11 || ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (modifiers & KMOD_ALT))) {
-                    toggleFullScreen();
-                } else if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
-                    return editor.text();
-                } else if (key == SDLK_BACKSPACE) {
-                    editor.backspace();
-                } else if (key == SDLK_ESCAPE) {
-                    editor.clear();
-                } else if (key == SDLK_v && (modifiers & KMOD_CTRL)) {
-                    if (char* clipboard = SDL_GetClipboardText()) {
-                        editor.paste(clipboard);
-                        SDL_free(clipboard);
-                    }
-                } else if (key == SDLK_F12) {
-                    saveScreenshot(view);
-                }
-                blinkStart = std::chrono::steady_clock::now();
-                break;
             }
-            default:
-                break;
-            }
+            if (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN) continue;
+            if (event.type == SDL_TEXTINPUT) editor.type(event.text.text);
+            if (event.type == SDL_KEYDOWN && handleKey(event.key, editor, view) == KeyResult::submit)
+                return editor.text();
+            view = withTypedText(screen, editor.text());
+            lastActivity = Clock::now();
         } while (SDL_PollEvent(&event));
     }
 }

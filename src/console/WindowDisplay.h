@@ -3,13 +3,17 @@
 // original 4:3 shape, with line editing at the cursor.
 #include <SDL.h>
 
+#include <array>
 #include <chrono>
+#include <cstdint>
 #include <memory>
 #include <string>
 
 #include "console/Display.h"
 
 namespace jupiter::console {
+
+class LineEditor;
 
 inline constexpr const char* windowTitle = "Physical Ephemeris of Jupiter";
 
@@ -42,6 +46,9 @@ public:
     WindowDisplay(Passkey, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture);
 
 private:
+    enum class KeyResult { edited, submit };
+    KeyResult handleKey(const SDL_KeyboardEvent& key, LineEditor& editor, const ScreenModel& view);
+    void uploadPixels(const ScreenModel& screen);
     void toggleFullScreen();
     void saveScreenshot(const ScreenModel& screen);
     void updateTitle();
@@ -49,6 +56,7 @@ private:
     SDL_Window* window_;
     SDL_Renderer* renderer_;
     SDL_Texture* texture_;
+    std::optional<std::array<std::uint8_t, screenWidth * screenHeight>> uploaded_;  // what the texture holds
     bool closed_ = false;
     std::string screenshotMessage_;
     std::chrono::steady_clock::time_point titleResetAt_{};

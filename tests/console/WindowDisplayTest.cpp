@@ -1,0 +1,109 @@
+// The window's code on SDL's dummy video driver, without a display.
+#include "console/WindowDisplay.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "console/LineEditor.h"
+#include "console/Palette.h"
+
+namespace jupiter::console {
+namespace {
+
+class DummyWindow : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);  // the harness's choice; the program reads no variables
+        window = WindowDisplay::open(true);
+        ASSERT_TRUE(window) << SDL_GetError();
+    }
+
+    static void pushText(const char* text) {
+        SDL_Event event{};
+        event.type = SDL_TEXTINPUT;
+        std::strncpy(event.text.text, text, sizeof event.text.text - 1);
+        SDL_PushEvent(&event);
+    }
+    static void pushKey(SDL_Keycode key, Uint16 modifiers = KMOD_NONE) {
+        SDL_Event event{};
+        event.type = SDL_KEYDOWN;
+        event.key.keysym.sym = key;
+        event.key.keysym.mod = modifiers;
+        SDL_PushEvent(&event);
+    }
+    Rgb pixelAt(int x, int y) {
+        Uint32 argb = 0;
+        SDL_Rect one{x, y, 1, 1};
+        SDL_RenderReadPixels(window->renderer(), &one, SDL_PIXELFORMAT_ARGB8888, &argb, 4);
+        return {Uint8(argb >> 16), Uint8(argb >> 8), Uint8(argb)};
+    }
+
+    std::unique_ptr<WindowDisplay> window;
+};
+
+
+TEST_F(DummyWindow, ThePictureReachesTheRendererInTheEgaPaletteAtFourToThree) {
+    ScreenModel screen;
+    screen.setForeground(14);
+    screen.drawLine(0, 0, 639, 0);
+    screen.setForeground(1);
+    screen.drawLine(639, 349, 639, 349);
+    window->present(screen, false);
+    const SDL_Rect area = window->pictureArea();
+    EXPECT_EQ(area.w * 3, area.h * 4);
+    EXPECT_EQ(pixelAt(area.x + 1, area.y), egaPalette[14]);
+    EXPECT_EQ(pixelAt(area.x + area.w - 1, area.y + area.h - 1), egaPalette[1]);
+    EXPECT_EQ(pixelAt(area.x + area.w / 2, area.y + area.h / 2), egaPalette[0]);
+}
+
+TEST_F(DummyWindow, KeysEditTheLine) {
+    ScreenModel screen;
+    screen.write("? ");
+    SDL_SetClipboardText("pasted\nsecond line");
+    pushText("abc");
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_ESCAPE);  // clears "ab"
+    pushText("1990,");
+    pushKey(SDLK_v, KMOD_LCTRL);
+    pushText("\xC3\xA9");  // one two-byte character, removed whole by Backspace
+    pushKey(SDLK_BACKSPACE);
+    pushKey(SDLK_RETURN);
+    EXPECT_EQ(window->readLine(screen), "1990,pasted");
+    EXPECT_EQ(screen.rowText(1), "?");  // the model itself is left to the console
+}
+
+TEST_F(DummyWindow, ClosingTheWindowEndsTheInput) {
+    ScreenModel screen;
+    SDL_Event quit{};
+    quit.type = SDL_QUIT;
+    SDL_PushEvent(&quit);
+    EXPECT_EQ(window->readLine(screen), std::nullopt);
+    EXPECT_EQ(window->readLine(screen), std::nullopt);  // and stays ended
+}
+
+TEST_F(DummyWindow, AnyKeyEndsTheWait) {
+    ScreenModel screen;
+    pushKey(SDLK_SPACE);
+    window->waitForKey(screen);
+    SUCCEED();
+}
+
+TEST(WindowChoice, TheDummyDriverIsNoDisplay) {
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    EXPECT_EQ(WindowDisplay::open(), nullptr);
+    setenv("SDL_VIDEODRIVER", "offscreen", 1);
+    EXPECT_EQ(WindowDisplay::open(), nullptr);
+}
+
+TEST(LineEditor, PastesOnlyTheFirstLine) {
+    LineEditor editor;
+    editor.paste("one\r\ntwo");
+    EXPECT_EQ(editor.text(), "one");
+    editor.backspace();
+    EXPECT_EQ(editor.text(), "on");
+}
+
+}  // namespace
+}  // namespace jupiter::console

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Drives the program in a real X window under Xvfb, as a user would: typed
+# answers through the title, the settings dialog, the confirmation and a typed
+# date and time, then a screenshot whose report text and globe limb are
+# checked at their places in the 4:3 picture, then "n" and exit status 0.
+# Usage: window_e2e.sh PATH-TO-JUPITER PATH-TO-CHECKER
+set -euo pipefail
+program=$(realpath "$1")
+checker=$(realpath "$2")
+for tool in Xvfb xdotool import; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${jupiter_pid:-}" ] && kill "$jupiter_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+cd "$work"
+"$program" </dev/null >"$work/stdout" 2>"$work/stderr" &
+jupiter_pid=$!
+window=$(timeout 20 xdotool search --sync --name "Physical Ephemeris of Jupiter" | head -n1)
+
+type_line() {  # text, then Enter
+  [ -n "$1" ] && xdotool type --window "$window" --delay 15 "$1"
+  xdotool key --window "$window" Return
+  sleep 0.3
+}
+type_line ""            # continue
+for _ in 1 2 3 4 5; do type_line ""; done  # the dialog's defaults
+type_line ""            # continue again after the start over
+type_line ""            # run with these values
+type_line "n"; type_line "1990,9,15"
+type_line "n"; type_line "20,0,0"
+sleep 0.5
+import -window "$window" "$work/window.png"
+/usr/bin/python3 "$checker" "$work/window.png"
+
+kill -0 "$jupiter_pid" 2>/dev/null || { echo "jupiter ended before the last answer"; exit 1; }
+xdotool type --window "$window" --delay 15 "n"
+# The program may close its window between the key's press and release, so
+# xdotool's complaint about the release is not a failure; the status decides.
+xdotool key --window "$window" Return 2>/dev/null || true
+status=0
+wait "$jupiter_pid" || status=$?
+jupiter_pid=
+[ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/stderr"; exit 1; }
+grep -q '^Configuration file for JUPITER Ephemeris' "$work/JUPITER.cfg"
+echo "window: result screen checked, exit status 0"

@@ -109,12 +109,26 @@ std::optional<double> parseNumberField(std::string_view field) {
     return number.value;
 }
 
+namespace {
+
+// The fewest significant digits (at most 17) that read back as the same double.
+int shortestDigits(double magnitude) {
+    char buffer[64];
+    for (int digits = 1; digits < 17; ++digits) {
+        std::snprintf(buffer, sizeof buffer, "%.*g", digits, magnitude);
+        if (std::strtod(buffer, nullptr) == magnitude) return digits;
+    }
+    return 17;
+}
+
+}  // namespace
+
 std::string formatNumber(double value) {
     requireFinite(value);
     std::string text = value < 0 ? "-" : " ";
     double magnitude = std::fabs(value);
-    constexpr int significantDigits = 16;
     if (magnitude == 0) return text + "0 ";
+    const int significantDigits = shortestDigits(magnitude);
     if (magnitude >= 1e16 || magnitude < 1e-7) return text + exponentForm(magnitude, significantDigits) + " ";
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, magnitude);

@@ -18,8 +18,8 @@ double toNumber(std::string_view text);
 // Throws ConsoleFailure for a number beyond double range.
 std::optional<double> parseNumberField(std::string_view field);
 
-// Free format: "-" or a blank, the shortest decimal form of at most 16
-// significant digits (0.5 is ".5", exponent form outside 1e-7 to 1e16), one blank.
+// Free format: "-" or a blank, the shortest decimal form that reads back as
+// the same number (0.5 is ".5", exponent form outside 1e-7 to 1e16), one blank.
 // Throws ConsoleFailure for a value that is not finite.
 std::string formatNumber(double value);
 

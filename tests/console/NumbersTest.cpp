@@ -52,7 +52,7 @@ TEST_P(PrintNumber, UsesTheShortestForm) { EXPECT_EQ(formatNumber(GetParam().val
 
 INSTANTIATE_TEST_SUITE_P(FreeFormat, PrintNumber, ::testing::Values(
     NumberCase{1990, " 1990 "}, NumberCase{-3, "-3 "}, NumberCase{0, " 0 "}, NumberCase{0.5, " .5 "},
-    NumberCase{-0.25, "-.25 "}, NumberCase{1.0 / 3, " .3333333333333333 "}, NumberCase{1e20, " 1E+20 "},
+    NumberCase{-0.25, "-.25 "}, NumberCase{1.0 / 3, " .3333333333333333 "}, NumberCase{0.1 + 0.2, " .30000000000000004 "}, NumberCase{1e20, " 1E+20 "},
     NumberCase{1e-8, " 1E-08 "}, NumberCase{2.5e15, " 2500000000000000 "}, NumberCase{32, " 32 "}));
 
 TEST(PrintNumber, RefusesValuesThatAreNotFinite) {
@@ -80,7 +80,7 @@ TEST(ToNumber, ANumberBeyondDoubleRangeIsAnOverflow) {
 }
 
 TEST(ToNumber, ReadsBackWhatPrintNumberWrites) {
-    for (double value : {1990.0, -0.25, 1.0 / 3, 1e20, -1e-8, 123456.789, 2.5e15})
+    for (double value : {1990.0, -0.25, 1.0 / 3, 0.1 + 0.2, 1e20, -1e-8, 123456.789, 2.5e15, 4.9e-324, 1.7976931348623157e308})
         EXPECT_DOUBLE_EQ(toNumber(formatNumber(value)), value) << value;
 }
 

@@ -10,6 +10,7 @@
 namespace jupiter::settings {
 namespace {
 
+using namespace std::string_literals;
 using testing::readFile;
 using testing::writeFile;
 
@@ -74,8 +75,8 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadingTheFile, ::testing::Values(
     FileCase{"CarriageReturnsOnly", "h\r57\r5\r15\r15\r.70\r", true, texts("h", "57", "5", "15", "15", ".70")},
     FileCase{"NoFinalLineEnd", "h\r\n57\r\n5\r\n15\r\n15\r\n.70", true, texts("h", "57", "5", "15", "15", ".70")},
     FileCase{"EmptyValueLines", "h\r\n\r\n5\r\n\r\n15\r\n\r\n", true, texts("h", "", "5", "", "15", "")},
-    FileCase{"NulBytes", std::string("h\0x\r\n57\r\n5\0\r\n15\r\n15\r\n.70\r\n", 28), true,
-             texts(std::string("h\0x", 3), "57", std::string("5\0", 2), "15", "15", ".70")},
+    FileCase{"NulBytes", "h\0x\r\n57\r\n5\0\r\n15\r\n15\r\n.70\r\n"s, true,
+             texts("h\0x"s, "57", "5\0"s, "15", "15", ".70")},
     FileCase{"EscapesInTheHeader", "\x1b[2J\x07\xEF\xBB\xBFh\xFF\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n", true,
              texts("\x1b[2J\x07\xEF\xBB\xBFh\xFF", "57", "5", "15", "15", ".70")},
     FileCase{"VeryLongLines", std::string(1 << 20, 'h') + "\r\n57\r\n5\r\n15\r\n15" + std::string(1 << 20, 'x') + "\r\n.70\r\n",

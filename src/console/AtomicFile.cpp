@@ -22,10 +22,13 @@ namespace {
                                                                                  : "Device I/O error");
 }
 
-// The mode a new file gets: that of the file it replaces, or the usual one.
+// The mode a new file gets: that of the file it replaces, or the usual one;
+// always readable and writable by its owner, so that the program can read
+// back what it wrote.
 mode_t modeFor(const std::string& targetPath) {
     struct stat existing {};
-    if (stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) return existing.st_mode & 07777;
+    if (stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
+        return (existing.st_mode & 07777) | S_IRUSR | S_IWUSR;
     mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;

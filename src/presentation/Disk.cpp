@@ -18,15 +18,12 @@ constexpr int background = 0;
 
 constexpr double outermostParallel = 60;  // degrees
 constexpr double systemIBoundary = 10;    // degrees either side of the equator
-constexpr double lastMeridian = 150;      // degrees
+constexpr double firstMeridian = -180;    // degrees from the central meridian
+constexpr double lastMeridian = 150;
 constexpr double firstLimbStep = 5;       // degrees from the limb to a parallel's first point
 constexpr double parallelStep = 2;        // degrees
 constexpr double meridianStep = 5;        // degrees
 constexpr double limbStep = 2;            // degrees
-
-// Repeated addition of `step` that no longer changes the value (a zero
-// interval, or one lost in the rounding) would never end a loop.
-bool advances(double value, double step) { return value + step != value; }
 
 void drawParallel(console::Console& console, DiskView& view, double latitudeDegrees) {
     const double p = latitudeDegrees * radiansPerDegree;
@@ -40,9 +37,7 @@ bool parallelFacesEarth(double latitude, double earthDeclination) {
 }
 
 void drawParallels(console::Console& console, DiskView& view, double interval, double earthDeclination) {
-    if (!advances(-outermostParallel, interval)) return;
-    for (double phi = -outermostParallel; interval >= 0 ? phi <= outermostParallel : phi >= outermostParallel;
-         phi += interval)
+    for (double phi : gridLines(-outermostParallel, interval, outermostParallel))
         if (parallelFacesEarth(phi, earthDeclination)) drawParallel(console, view, phi);
 }
 
@@ -70,8 +65,7 @@ void drawMeridian(console::Console& console, DiskView& view, double longitudeDeg
 }
 
 void drawMeridians(console::Console& console, DiskView& view, double interval, double earthDeclination) {
-    if (!advances(-180, interval)) return;
-    for (double lambda = -180; interval >= 0 ? lambda <= lastMeridian : lambda >= lastMeridian; lambda += interval)
+    for (double lambda : gridLines(firstMeridian, interval, lastMeridian))
         drawMeridian(console, view, lambda, earthDeclination >= 0);
 }
 
@@ -89,6 +83,15 @@ void drawLimb(console::Console& console, DiskView& view) {
 }
 
 }  // namespace
+
+std::vector<double> gridLines(double first, double interval, double last) {
+    std::vector<double> lines;
+    // Repeated addition of an interval that no longer changes the value (0,
+    // or one lost in the rounding) would never end: that family is left out.
+    if (first + interval == first) return lines;
+    for (double value = first; interval >= 0 ? value <= last : value >= last; value += interval) lines.push_back(value);
+    return lines;
+}
 
 DiskView makeDiskView(double earthJupiterDistance, double earthDeclination, double flatteningFactor) {
     DiskView view;

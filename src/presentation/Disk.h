@@ -2,6 +2,8 @@
 // Jupiter's globe as a wire frame, south up: parallels, the System I boundary
 // parallels, meridians counted from the central meridian, and the limb, in an
 // orthographic projection tilted by the declination of the Earth.
+#include <vector>
+
 #include "console/Console.h"
 #include "ephemeris/EphemerisResult.h"
 #include "settings/Settings.h"
@@ -27,6 +29,11 @@ struct ProjectedPoint {
     double x, y;  // pixels, y unscaled
     double depth;  // towards the Earth; the point is visible when >= 0
 };
+
+// The grid values from `first` by repeated addition of `interval` (degrees)
+// while they do not pass `last`; none for a negative interval, as the loop
+// then runs while the value is at least `last`, nor for an interval of 0.
+std::vector<double> gridLines(double first, double interval, double last);
 
 DiskView makeDiskView(double earthJupiterDistance, double earthDeclination, double flatteningFactor);
 

@@ -167,6 +167,48 @@ TEST_F(Flow, AnotherDateRepeatsTheCycleWithTheSameResult) {
     EXPECT_EQ(run.status, 0);
 }
 
+TEST_F(Flow, AVeryLongAnswerWrapsAndScrollsAndIsAnsweredAsAnyOther) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const std::string longAnswer(100000, 'y');
+    const auto run = runProgramWith(longAnswer + "\n\nn\n" + longAnswer + "\n1990,9,15\n\n\n");
+    EXPECT_EQ(run.status, 0);
+    EXPECT_NE(run.transcript.find("YR,MO,DAY  ? " + longAnswer + "\nRedo from start\n"), std::string::npos);
+    EXPECT_NE(run.transcript.find(expectedResultScreen), std::string::npos);
+}
+
+TEST_F(Flow, DatesFarOutsideTheCalendarStillGiveAReport) {
+    writeFile("JUPITER.cfg", defaultSettingsFile);
+    const auto run = runProgramWith("\n\nn\n-100000,1e6,1\nn\n25,-61,1e9\n\n");
+    EXPECT_EQ(run.status, 0) << run.transcript;
+    EXPECT_NE(run.transcript.find("Date (Y,M,D):-100000 , 1000000 , 2    "), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find("Time (H,M,S UT): 6 ,-61 , 1000000000\n"), std::string::npos);
+    EXPECT_NE(run.transcript.find("System I  meridian:"), std::string::npos);
+}
+
+struct DrawingSettingsCase {
+    const char* latitude;
+    const char* longitude;
+    const char* flattening;
+    int status;
+};
+
+class DrawingSettings : public Flow, public ::testing::WithParamInterface<DrawingSettingsCase> {};
+
+TEST_P(DrawingSettings, NeitherHangNorCrashAndAHugeFlatteningFailsAsADrawingError) {
+    const DrawingSettingsCase& c = GetParam();
+    writeFile("JUPITER.cfg", std::string("h\r\n57\r\n5\r\n") + c.latitude + "\r\n" + c.longitude + "\r\n" + c.flattening + "\r\n");
+    const auto run = runProgramWith("\n\n\n\n\n");
+    EXPECT_EQ(run.status, c.status) << run.transcript;
+    // The report is written at the cursor, over the legend's row.
+    EXPECT_EQ(run.transcript.find("Illegal function call") != std::string::npos, c.status == 1);
+    EXPECT_EQ(run.transcript.find("\nHit any key to return to system\n") != std::string::npos, c.status == 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, DrawingSettings, ::testing::Values(
+    DrawingSettingsCase{"0", "0", ".70", 0}, DrawingSettingsCase{"-15", "-15", "-1", 0},
+    DrawingSettingsCase{"1e300", "1e-300", "0", 0}, DrawingSettingsCase{"15", "15", "2", 0},
+    DrawingSettingsCase{"15", "15", "1e6", 1}));
+
 struct EndOfInputCase {
     const char* answers;
     int status;

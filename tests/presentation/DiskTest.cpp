@@ -67,6 +67,33 @@ Extent extentOf(const ScreenModel& screen, int colour) {
     return e;
 }
 
+struct GridCase {
+    double first, interval, last;
+    std::vector<double> expected;
+};
+
+class GridLines : public ::testing::TestWithParam<GridCase> {};
+
+TEST_P(GridLines, AdvanceByRepeatedAddition) {
+    const GridCase& c = GetParam();
+    EXPECT_EQ(gridLines(c.first, c.interval, c.last), c.expected);
+}
+
+std::vector<double> from(double first, double step, int count) {
+    std::vector<double> values;
+    for (int i = 0; i < count; ++i) values.push_back(first + i * step);
+    return values;
+}
+
+INSTANTIATE_TEST_SUITE_P(Families, GridLines, ::testing::Values(
+    GridCase{-60, 15, 60, from(-60, 15, 9)},          // the default parallels
+    GridCase{-60, 25, 60, {-60, -35, -10, 15, 40}},   // 65 lies beyond 60
+    GridCase{-180, 15, 150, from(-180, 15, 23)},      // the default meridians: +165 is not among them
+    GridCase{-180, 25, 150, from(-180, 25, 14)},      // -180, -155, ..., 145
+    GridCase{-180, 30, 150, from(-180, 30, 12)},
+    GridCase{-180, 1e300, 150, {-180}},
+    GridCase{-60, 0, 60, {}}, GridCase{-60, -15, 60, {}}, GridCase{-60, 1e-300, 60, {}}));
+
 TEST(Disk, FacedSquarelyTheParallelsAreLevelAndTheCentralMeridianUpright) {
     // Latitude interval 200 leaves the parallel at -60 alone; longitude 180 the meridians -180 and 0.
     const ScreenModel screen = draw({.latitudeInterval = 200, .longitudeInterval = 180});

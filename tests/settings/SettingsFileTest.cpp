@@ -138,6 +138,17 @@ TEST(SettingsFile, ALinkToAFileIsKeptAndTheFileReplaced) {
     EXPECT_EQ(readFile("elsewhere/settings"), testing::defaultSettingsFile);
 }
 
+TEST(SettingsFile, AnUnreadableFileTakesTheFailurePath) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads files of mode 000";
+    testing::TemporaryDirectory directory;
+    writeFile("JUPITER.cfg", testing::defaultSettingsFile);
+    std::filesystem::permissions("JUPITER.cfg", std::filesystem::perms::none);
+    const auto run = testing::runProgramWith("\n\n\n\n\n\nN\n");
+    EXPECT_NE(run.transcript.find(notFound), std::string::npos);
+    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(readFile("JUPITER.cfg"), testing::defaultSettingsFile);
+}
+
 TEST(SettingsFile, AReadOnlyDirectoryEndsThroughTheFailureReportWithTheFileKept) {
     if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
     testing::TemporaryDirectory directory;

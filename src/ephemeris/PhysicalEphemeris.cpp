@@ -82,7 +82,9 @@ double phaseAngle(double r, double delta, double bigR) {
 }
 
 double magnitude(double r, double delta, double phaseAngleDegrees) {
-    // 5 log10(r Delta) + 0.016 i - 9.09 (Harris, 1961, for Jupiter's V magnitude).
+    // 5 log10(r Delta) + 0.016 i - 9.09: the magnitude at unit distances from
+    // the Sun and the Earth, the distance term, and a linear phase coefficient
+    // in magnitudes per degree of phase angle i.
     double m = 5 * std::log(delta * r) / std::log(singlePrecision(10.0f));
     m = phaseAngleDegrees * singlePrecision(0.016f) + singlePrecision(-1.52f) + m;
     return m - singlePrecision(7.57f);

@@ -1,7 +1,9 @@
 #pragma once
-// The constants of Jupiter's rotation (IAU 1976 values with their century
-// terms), taken one after another in every cycle: the pole, then System I,
-// then System II.
+// The constants of Jupiter's rotation, taken one after another in every
+// cycle: the north pole (the IAU direction at J2000, 268.05 and 64.49 degrees,
+// carried to the equator of date by the precession of about 0.107 and -0.015
+// degrees a century), then System I, then System II (the IAU prime meridians
+// at J2000 and their daily rates).
 #include <array>
 #include <cstddef>
 

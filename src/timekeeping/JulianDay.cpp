@@ -24,8 +24,9 @@ void convertToUniversalTime(double timeZone, ObservationTime& time) {
     time.year = std::floor(time.year);
     time.dayWithFraction = time.hour / 24 + time.day + time.minute / 1440 + time.second / secondsPerDay;
 
-    // Calendar date to Julian day, a linear day-count formula that takes days
-    // past the end of a month into the next one.
+    // Calendar date to Julian day by the integer day-count formula of Van
+    // Flandern and Pulkkinen (1979), which is linear in the day, so days past
+    // the end of a month fall into the next one.
     const double y = time.year;
     const double m = time.month;
     time.gregorian = y < firstGregorianYear ? 0 : 1;

@@ -7,50 +7,56 @@
 namespace jupiter::console {
 namespace {
 
-TEST(PipedDisplay, PrintsWrittenRowsThenTheCursorRowUpToTheCursor) {
-    std::istringstream input("abc\n");
+struct Piped {
+    explicit Piped(const std::string& answers) : input(answers), display(input, output) {}
+    std::istringstream input;
     std::ostringstream output;
-    PipedDisplay display(input, output);
+    PipedDisplay display;
     ScreenModel screen;
-    screen.write("first   ");
-    screen.endLine();
-    screen.locate(4, 5);
-    screen.write("prompt? ");
-    EXPECT_EQ(display.readLine(screen), "abc");
-    EXPECT_EQ(output.str(), "first\n    prompt? abc\n");
+};
+
+TEST(PipedDisplay, PrintsWrittenRowsThenTheCursorRowUpToTheCursor) {
+    Piped piped("abc\n");
+    piped.screen.write("first   ");
+    piped.screen.endLine();
+    piped.screen.locate(4, 5);
+    piped.screen.write("prompt? ");
+    EXPECT_EQ(piped.display.readLine(piped.screen), "abc");
+    EXPECT_EQ(piped.output.str(), "first\n    prompt? abc\n");
 }
 
 TEST(PipedDisplay, TheEchoStandsForItsRowAndControlCharactersShowAsQuestionMarks) {
-    std::istringstream input("a\x1b[31mb\n");
-    std::ostringstream output;
-    PipedDisplay display(input, output);
-    ScreenModel screen;
-    screen.write("? ");
-    auto line = display.readLine(screen);
-    screen.write(*line, false);
-    screen.endLine(false);
-    display.finish(screen);
-    EXPECT_EQ(output.str(), "? a?[31mb\n");
+    Piped piped("a\x1b[31mb\n");
+    piped.screen.write("? ");
+    auto line = piped.display.readLine(piped.screen);
+    piped.screen.write(*line, false);
+    piped.screen.endLine(false);
+    piped.display.finish(piped.screen);
+    EXPECT_EQ(piped.output.str(), "? a?[31mb\n");
 }
 
 TEST(PipedDisplay, EndOfInputWritesANewlineInPlaceOfTheEcho) {
-    std::istringstream input("");
-    std::ostringstream output;
-    PipedDisplay display(input, output);
-    ScreenModel screen;
-    screen.write("Q? ");
-    EXPECT_EQ(display.readLine(screen), std::nullopt);
-    EXPECT_EQ(output.str(), "Q? \n");
+    Piped piped("");
+    piped.screen.write("Q? ");
+    EXPECT_EQ(piped.display.readLine(piped.screen), std::nullopt);
+    EXPECT_EQ(piped.output.str(), "Q? \n");
 }
 
 TEST(PipedDisplay, PixelsNeverAppear) {
-    std::istringstream input("");
-    std::ostringstream output;
-    PipedDisplay display(input, output);
-    ScreenModel screen;
-    screen.drawLine(0, 0, 639, 349);
-    display.finish(screen);
-    EXPECT_EQ(output.str(), "");
+    Piped piped("");
+    piped.screen.drawLine(0, 0, 639, 349);
+    piped.display.finish(piped.screen);
+    EXPECT_EQ(piped.output.str(), "");
+}
+
+TEST(PipedDisplay, MoreWrittenOnTheEchoedRowPrintsItAgain) {
+    Piped piped("y\n");
+    piped.screen.write("Q? ");
+    auto line = piped.display.readLine(piped.screen);
+    piped.screen.write(*line, false);
+    piped.screen.write(" more");
+    piped.display.finish(piped.screen);
+    EXPECT_EQ(piped.output.str(), "Q? y\nQ? y more\n");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@ public:
     // The 4:3 area of the window's drawable that the picture fills.
     SDL_Rect pictureArea() const;
     SDL_Renderer* renderer() const { return renderer_; }
+    SDL_Window* window() const { return window_; }
     // The file name the screenshot key saved to, or the failure, for the title.
     const std::string& lastScreenshotMessage() const { return screenshotMessage_; }
 

@@ -6,8 +6,11 @@
 #include <cstdlib>
 #include <cstring>
 
+#include <filesystem>
+
 #include "console/LineEditor.h"
 #include "console/Palette.h"
+#include "support/ScriptedRun.h"
 
 namespace jupiter::console {
 namespace {
@@ -72,6 +75,44 @@ TEST_F(DummyWindow, KeysEditTheLine) {
     pushKey(SDLK_RETURN);
     EXPECT_EQ(window->readLine(screen), "1990,pasted");
     EXPECT_EQ(screen.rowText(1), "?");  // the model itself is left to the console
+}
+
+TEST_F(DummyWindow, F11AndAltEnterToggleFullScreenWithoutSubmitting) {
+    ScreenModel screen;
+    auto fullScreen = [&] { return (SDL_GetWindowFlags(window->window()) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0; };
+    pushKey(SDLK_F11);
+    pushText("x");
+    pushKey(SDLK_RETURN);
+    EXPECT_EQ(window->readLine(screen), "x");
+    EXPECT_TRUE(fullScreen());
+    pushKey(SDLK_RETURN, KMOD_LALT);
+    pushKey(SDLK_RETURN);
+    EXPECT_EQ(window->readLine(screen), "");
+    EXPECT_FALSE(fullScreen());
+}
+
+TEST_F(DummyWindow, F12SavesTheScreenAndSaysSoInTheTitle) {
+    testing::TemporaryDirectory directory;
+    ScreenModel screen;
+    pushKey(SDLK_F12);
+    pushKey(SDLK_RETURN);
+    window->readLine(screen);
+    const std::string title = SDL_GetWindowTitle(window->window());
+    ASSERT_NE(title.find(" - saved jupiter-"), std::string::npos) << title;
+    const std::string name = title.substr(title.find("jupiter-"));
+    EXPECT_EQ(name.size(), std::string("jupiter-YYYYMMDD-HHMMSS.png").size());
+    EXPECT_TRUE(std::filesystem::exists(name));
+}
+
+TEST_F(DummyWindow, AFailedScreenshotIsShownAndTheInputGoesOn) {
+    testing::TemporaryDirectory directory;
+    std::filesystem::remove(directory.path());  // nothing can be created in a removed directory
+    ScreenModel screen;
+    pushKey(SDLK_F12);
+    pushText("go on");
+    pushKey(SDLK_RETURN);
+    EXPECT_EQ(window->readLine(screen), "go on");
+    EXPECT_NE(std::string(SDL_GetWindowTitle(window->window())).find("screenshot failed"), std::string::npos);
 }
 
 TEST_F(DummyWindow, ClosingTheWindowEndsTheInput) {

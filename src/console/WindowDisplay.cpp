@@ -19,7 +19,7 @@ constexpr int defaultWindowHeight = 720;
 constexpr auto blinkInterval = std::chrono::milliseconds(500);
 constexpr auto titleMessageTime = std::chrono::seconds(4);
 constexpr auto blinkTimeout = std::chrono::seconds(10);     // then the cursor stays lit
-constexpr auto idleWakeInterval = std::chrono::seconds(1);  // to notice Ctrl-C and the title's reset
+constexpr std::chrono::milliseconds idleWakeInterval(1000);  // to notice Ctrl-C and the title's reset
 constexpr int cursorThickness = 2;  // pixel rows at the bottom of the cell
 
 bool isRealVideoDriver(const char* name) {
@@ -222,9 +222,8 @@ void WindowDisplay::waitForKey(ScreenModel& screen) {
     present(screen, false);
     while (!closed_) {
         SDL_Event event;
-        if (!SDL_WaitEventTimeout(&event, 1000)) {
+        if (!SDL_WaitEventTimeout(&event, static_cast<int>(idleWakeInterval.count()))) {
             throwIfInterrupted();
-            present(screen, false);
             continue;
         }
         if (event.type == SDL_QUIT) closed_ = true;

@@ -41,4 +41,15 @@ braille=$(screen | sed -n 4,15p | cut -c40- | LC_ALL=C grep -aoP '\xe2[\xa0-\xa3
 answer "n"
 for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
 grep -q '^STATUS=0$' "$work/status" || { echo "exit: $(cat "$work/status")"; exit 1; }
-echo "terminal: title, report and a globe of $braille braille cells; exit status 0"
+
+# Ctrl-C at a question: status 130, and the colours are reset on the way out.
+rm -f "$work/status"
+tmux -S "$socket" respawn-pane -k \
+  "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$program'; echo \"STATUS=\$?\" >'$work/status'; sleep 60"
+tmux -S "$socket" pipe-pane -o "cat >'$work/raw'"
+wait_for "DO YOU WANT TO CONTINUE (Y/N)?"
+tmux -S "$socket" send-keys C-c
+for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+grep -q '^STATUS=130$' "$work/status" || { echo "after Ctrl-C: $(cat "$work/status")"; exit 1; }
+grep -q $'\x1b\[0m' "$work/raw" || { echo "colours not reset after Ctrl-C"; exit 1; }
+echo "terminal: title, report and a globe of $braille braille cells; exit status 0; Ctrl-C gives 130"

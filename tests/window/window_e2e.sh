@@ -46,6 +46,13 @@ import -window "$window" "$work/window.png"
 /usr/bin/python3 "$checker" "$work/window.png"
 
 kill -0 "$jupiter_pid" 2>/dev/null || { echo "jupiter ended before the last answer"; exit 1; }
+
+# Idle at the question, once the cursor has stopped blinking, the window
+# costs no CPU: at most one clock tick (10 ms) in three seconds.
+cpu_ticks() { awk '{print $14 + $15}' "/proc/$jupiter_pid/stat"; }
+sleep 11
+before=$(cpu_ticks); sleep 3; after=$(cpu_ticks)
+[ $((after - before)) -le 1 ] || { echo "idle window used $((after - before)) ticks in 3 s"; exit 1; }
 xdotool type --window "$window" --delay 15 "n"
 # The program may close its window between the key's press and release, so
 # xdotool's complaint about the release is not a failure; the status decides.
@@ -55,4 +62,4 @@ wait "$jupiter_pid" || status=$?
 jupiter_pid=
 [ "$status" -eq 0 ] || { echo "exit status $status"; cat "$work/stderr"; exit 1; }
 grep -q '^Configuration file for JUPITER Ephemeris' "$work/JUPITER.cfg"
-echo "window: result screen checked, exit status 0"
+echo "window: result screen checked, $((after - before)) ticks idle in 3 s, exit status 0"

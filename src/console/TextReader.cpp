@@ -10,10 +10,10 @@ std::size_t TextReader::lineEnd() const {
 }
 
 void TextReader::skipLineEnd(std::size_t at) {
+    // CR LF, CR alone or LF alone.
     position_ = at;
     if (position_ < data_.size() && data_[position_] == '\r') ++position_;
-    else if (position_ < data_.size() && data_[position_] == '\n') { ++position_; return; }
-    if (position_ < data_.size() && data_[position_] == '\n' && data_[position_ - 1] == '\r') ++position_;
+    if (position_ < data_.size() && data_[position_] == '\n') ++position_;
 }
 
 std::optional<std::string> TextReader::readLine() {

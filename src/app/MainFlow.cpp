@@ -45,11 +45,11 @@ constexpr std::array<TitleRow, 19> titleRows{{
     {0, ""},
 }};
 
-void computeAndShow(Console& console, ProgramRecords& records) {
+void computeAndShow(Console& console, ProgramRecords& records, double etMinusUtApplied) {
     timekeeping::ObservationTime& time = records.time;
     timekeeping::enterDateAndTime(console, time);
     timekeeping::toUniversalTime(console, records.settings.timeZone, time);
-    timekeeping::computeDayCounts(settings::etMinusUtApplied(console, records.settings), time);
+    timekeeping::computeDayCounts(etMinusUtApplied, time);
     records.result = ephemeris::computeEphemeris(time, records.rotationElements);
     presentation::printReport(console, time, records.result);
     presentation::printSystemLabels(console);
@@ -82,7 +82,8 @@ bool showTitleScreen(Console& console) {
 bool runDateCycle(Console& console, ProgramRecords& records) {
     console.clearScreen();
     console.setColor(7, 0);
-    computeAndShow(console, records);
+    const double etMinusUtApplied = settings::etMinusUtApplied(console, records.settings);
+    computeAndShow(console, records, etMinusUtApplied);
     console.locate(16, 1);
     std::string answer;
     try {

@@ -17,6 +17,11 @@ namespace {
 
 using console::Console;
 
+// Light grey on black for everything up to the drawing.
+constexpr int reportForeground = 7;
+constexpr int reportBackground = 0;
+constexpr int anotherDateRow = 16;
+
 struct TitleRow {
     int tab;  // 0 for none
     const char* text;
@@ -81,10 +86,10 @@ bool showTitleScreen(Console& console) {
 
 bool runDateCycle(Console& console, ProgramRecords& records) {
     console.clearScreen();
-    console.setColor(7, 0);
+    console.setColor(reportForeground, reportBackground);
     const double etMinusUtApplied = settings::etMinusUtApplied(console, records.settings);
     computeAndShow(console, records, etMinusUtApplied);
-    console.locate(16, 1);
+    console.locate(anotherDateRow, 1);  // in the colour the drawing left
     std::string answer;
     try {
         answer = console.inputText("** ANOTHER DATE (Y/N) **");

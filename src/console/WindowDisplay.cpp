@@ -203,12 +203,13 @@ std::optional<std::string> WindowDisplay::readLine(ScreenModel& screen) {
         throwIfInterrupted();
         if (!arrived) continue;
         do {
-            dirty = true;  // exposure, resizing or an edit: draw again
             if (event.type == SDL_QUIT) {
                 closed_ = true;
                 return std::nullopt;
             }
-            if (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN) continue;
+            if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) dirty = true;
+            if (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN) continue;  // mouse and the like
+            dirty = true;
             if (event.type == SDL_TEXTINPUT) editor.type(event.text.text);
             if (event.type == SDL_KEYDOWN && handleKey(event.key, editor, view) == KeyResult::submit)
                 return editor.text();

@@ -36,8 +36,6 @@ public:
     SDL_Rect pictureArea() const;
     SDL_Renderer* renderer() const { return renderer_; }
     SDL_Window* window() const { return window_; }
-    // The file name the screenshot key saved to, or the failure, for the title.
-    const std::string& lastScreenshotMessage() const { return screenshotMessage_; }
 
     // Only open() makes a window display.
     class Passkey {
@@ -59,7 +57,7 @@ private:
     SDL_Texture* texture_;
     std::optional<std::array<std::uint8_t, screenWidth * screenHeight>> uploaded_;  // what the texture holds
     bool closed_ = false;
-    std::string screenshotMessage_;
+    std::string screenshotMessage_;  // the file the screenshot key saved, or its failure, for the title
     std::chrono::steady_clock::time_point titleResetAt_{};
 };
 

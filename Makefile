@@ -1,9 +1,10 @@
-# make run   - install what is missing, build, and run the program here
-# make test  - install what is missing, build, and run the whole test suite:
+# make run   - install what building and running need, build, and run the program here
+# make test  - install what the tests need, build, and run the whole test suite:
 #              the tests, the same tests under AddressSanitizer and
 #              UndefinedBehaviorSanitizer, and each fuzz target briefly
 # make fuzz  - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench - build and run the benchmarks
+# WARNINGS_AS_ERRORS=ON (as CI sets it) turns compiler warnings into errors.
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
@@ -11,49 +12,51 @@ BENCH_DIR := build-bench
 JOBS := $(shell nproc)
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS := 5
-FUZZ_TARGETS := SettingsFileFuzz InputFieldsFuzz ToNumberFuzz PrintUsingFuzz
+WARNINGS_AS_ERRORS ?= OFF
+CMAKE_OPTIONS := -DJUPITER_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)
 SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
 
-.PHONY: deps configure build run test sanitize-test fuzz bench clean
+.PHONY: deps test-deps bench-deps build run test sanitize-test fuzz bench clean
 
 deps:
-	@scripts/install-deps.sh
+	@scripts/install-deps.sh build
 
-configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+test-deps:
+	@scripts/install-deps.sh test
 
-build: configure
-	@cmake --build $(BUILD_DIR) -j $(JOBS)
+bench-deps:
+	@scripts/install-deps.sh bench
+
+# The program alone, without the tests and what they need.
+build: deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_OPTIONS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target jupiter
 
 run: build
 	@$(BUILD_DIR)/jupiter
 
-test: build
+test: test-deps
+	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(CMAKE_OPTIONS) >/dev/null
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitize-test
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
 
-sanitize-test: deps
-	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DJUPITER_SANITIZE=ON >/dev/null
+sanitize-test: test-deps
+	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DJUPITER_SANITIZE=ON $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j $(JOBS)
-	@$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS)
+	@$(SANITIZER_ENV) ctest --test-dir $(SANITIZE_DIR) --output-on-failure -j $(JOBS) -L sanitize
 
-fuzz: deps
-	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUPITER_FUZZ=ON >/dev/null
+fuzz: test-deps
+	@CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DJUPITER_FUZZ=ON \
+	  -DJUPITER_FUZZ_SECONDS=$(FUZZ_SECONDS) $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
-	@for target in $(FUZZ_TARGETS); do \
-	  mkdir -p $(FUZZ_DIR)/corpus/$$target && \
-	  echo "fuzzing $$target for $(FUZZ_SECONDS) s" && \
-	  $(FUZZ_DIR)/tests/fuzz/$$target -max_total_time=$(FUZZ_SECONDS) -print_final_stats=0 \
-	    $(FUZZ_DIR)/corpus/$$target tests/fuzz/corpus/$$target 2>$(FUZZ_DIR)/$$target.log || \
-	  { tail -n 40 $(FUZZ_DIR)/$$target.log; exit 1; }; \
-	  tail -n 1 $(FUZZ_DIR)/$$target.log; \
-	done
+	@ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS) -L fuzz
 
-bench: deps
-	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DJUPITER_BENCHMARKS=ON >/dev/null
+bench: bench-deps
+	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DJUPITER_BENCHMARKS=ON -DBUILD_TESTING=OFF $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/jupiter_benchmarks
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks

@@ -10,7 +10,7 @@
 #include "app/MainFlow.h"
 #include "console/Console.h"
 #include "console/Numbers.h"
-#include "console/PipedDisplay.h"
+#include "console/displays/PipedDisplay.h"
 #include "ephemeris/PhysicalEphemeris.h"
 #include "presentation/Disk.h"
 #include "timekeeping/JulianDay.h"
@@ -43,10 +43,10 @@ void computation(benchmark::State& state) {
     ephemeris::RotationElements elements;
     for (auto _ : state) {
         timekeeping::ObservationTime time = typedDate();
-        timekeeping::convertToUniversalTime(5, time);
+        timekeeping::toUniversalTime(5, time);
         timekeeping::computeDayCounts(57, time);
         elements.rewind();
-        benchmark::DoNotOptimize(ephemeris::computeEphemeris(time, elements));
+        benchmark::DoNotOptimize(ephemeris::computeEphemeris(time.daysFromJ2000, time.centuriesFrom1900, elements));
     }
 }
 BENCHMARK(computation);

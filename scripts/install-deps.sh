@@ -1,17 +1,39 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing jupiter need.
+# Installs the Debian packages that jupiter needs, by group:
+#   build  building and running the program (what `make run` needs)
+#   test   the test suite, the sanitizers and the fuzzers (`make test`)
+#   bench  the benchmarks (`make bench`)
+# Usage: install-deps.sh GROUP...   (default: build)
 # Only missing packages are installed, so a second run installs nothing.
 set -euo pipefail
 
-packages=(
+build=(
   g++ cmake make pkg-config
   libsdl2-dev libpng-dev zlib1g-dev
   console-setup-linux            # the Terminus 8x14 console font
-  libgtest-dev libgmock-dev libbenchmark-dev
+)
+test=(
+  libgtest-dev libgmock-dev
   python3 python3-ephem          # independent ephemeris for the accuracy test
   xvfb xdotool imagemagick tmux  # driving the window and the terminal in tests
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
 )
+bench=(
+  libbenchmark-dev
+  python3 python3-ephem
+)
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(build)
+packages=()
+for group in "${groups[@]}"; do
+  case "$group" in
+    build) packages+=("${build[@]}") ;;
+    test) packages+=("${build[@]}" "${test[@]}") ;;
+    bench) packages+=("${build[@]}" "${bench[@]}") ;;
+    *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for package in "${packages[@]}"; do
@@ -22,6 +44,8 @@ done
 
 [ ${#missing[@]} -eq 0 ] && exit 0
 
+# The same package may be named by two groups.
+mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
 echo "Installing: ${missing[*]}"
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)

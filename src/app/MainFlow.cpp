@@ -53,9 +53,11 @@ constexpr std::array<TitleRow, 19> titleRows{{
 void computeAndShow(Console& console, ProgramRecords& records, double etMinusUtApplied) {
     timekeeping::ObservationTime& time = records.time;
     timekeeping::enterDateAndTime(console, time);
-    timekeeping::toUniversalTime(console, records.settings.timeZone, time);
+    console.clearScreen();  // the entry dialog goes before the report is drawn
+    timekeeping::toUniversalTime(records.settings.timeZone, time);
     timekeeping::computeDayCounts(etMinusUtApplied, time);
-    records.result = ephemeris::computeEphemeris(time, records.rotationElements);
+    records.result =
+        ephemeris::computeEphemeris(time.daysFromJ2000, time.centuriesFrom1900, records.rotationElements);
     presentation::printReport(console, time, records.result);
     presentation::printSystemLabels(console);
     presentation::drawDisk(console, records.settings, records.result);
@@ -87,7 +89,7 @@ bool showTitleScreen(Console& console) {
 bool runDateCycle(Console& console, ProgramRecords& records) {
     console.clearScreen();
     console.setColor(reportForeground, reportBackground);
-    const double etMinusUtApplied = settings::etMinusUtApplied(console, records.settings);
+    const double etMinusUtApplied = settings::etMinusUtApplied(records.settings);
     computeAndShow(console, records, etMinusUtApplied);
     console.locate(anotherDateRow, 1);  // in the colour the drawing left
     std::string answer;

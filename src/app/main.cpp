@@ -4,7 +4,7 @@
 #include "app/MainFlow.h"
 #include "console/Clock.h"
 #include "console/Console.h"
-#include "console/DisplayChoice.h"
+#include "console/displays/DisplayChoice.h"
 #include "console/Interrupt.h"
 
 int main() {

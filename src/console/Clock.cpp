@@ -15,7 +15,7 @@ ClockReading readLocalClock() {
     time_t seconds = now.tv_sec;
     localtime_r(&seconds, &local);
     return ClockReading{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min,
-                        local.tm_sec + now.tv_usec / 1e6};
+                        local.tm_sec + static_cast<double>(now.tv_usec) / 1e6};
 }
 
 std::string formatClockDate(const ClockReading& reading) {

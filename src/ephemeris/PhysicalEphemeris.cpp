@@ -90,8 +90,8 @@ double magnitude(double r, double delta, double phaseAngleDegrees) {
     return m - singlePrecision(7.57f);
 }
 
-EphemerisResult computeEphemeris(const timekeeping::ObservationTime& time, RotationElements& elements) {
-    const PositionSeries positions = computePositions(time.daysFromJ2000, time.centuriesFrom1900);
+EphemerisResult computeEphemeris(double daysFromJ2000, double centuriesFrom1900, RotationElements& elements) {
+    const PositionSeries positions = computePositions(daysFromJ2000, centuriesFrom1900);
     EphemerisResult result;
     result.sunEarthDistance = positions.sunEarthDistance;
     result.sunJupiterDistance = positions.sunJupiterDistance;
@@ -99,7 +99,7 @@ EphemerisResult computeEphemeris(const timekeeping::ObservationTime& time, Rotat
     result.jupiterRightAscension = positions.jupiterRightAscension;
     result.jupiterDeclination = positions.jupiterDeclination;
 
-    const PoleDirection pole = poleDirection(time.centuriesFrom1900, elements);
+    const PoleDirection pole = poleDirection(centuriesFrom1900, elements);
     result.centuriesFromJ2000 = pole.centuriesFromJ2000;
     result.poleRightAscension = pole.rightAscension;
     result.poleDeclination = pole.declination;
@@ -108,10 +108,10 @@ EphemerisResult computeEphemeris(const timekeeping::ObservationTime& time, Rotat
     const double a0 = result.poleRightAscension, d0 = result.poleDeclination;
     const double nodeAngle = subEarthNodeAngle(a, d, a0, d0);
     const RotationSystem systemI = nextRotationSystem(elements);
-    result.centralMeridianI = centralMeridian(systemI, time.daysFromJ2000, result.earthJupiterDistance,
+    result.centralMeridianI = centralMeridian(systemI, daysFromJ2000, result.earthJupiterDistance,
                                               result.centuriesFromJ2000, nodeAngle);
     const RotationSystem systemII = nextRotationSystem(elements);
-    result.centralMeridianII = centralMeridian(systemII, time.daysFromJ2000, result.earthJupiterDistance,
+    result.centralMeridianII = centralMeridian(systemII, daysFromJ2000, result.earthJupiterDistance,
                                                result.centuriesFromJ2000, nodeAngle);
 
     result.earthDeclination = earthDeclination(a, d, a0, d0);

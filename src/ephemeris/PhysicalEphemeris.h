@@ -5,7 +5,6 @@
 #include "ephemeris/AngleConstants.h"
 #include "ephemeris/EphemerisResult.h"
 #include "ephemeris/RotationElements.h"
-#include "timekeeping/ObservationTime.h"
 
 namespace jupiter::ephemeris {
 
@@ -47,7 +46,9 @@ double phase(double sunJupiterDistance, double earthJupiterDistance, double sunE
 double phaseAngle(double sunJupiterDistance, double earthJupiterDistance, double sunEarthDistance);
 double magnitude(double sunJupiterDistance, double earthJupiterDistance, double phaseAngleDegrees);
 
-// The whole computation for one instant, in the order the quantities depend on one another.
-EphemerisResult computeEphemeris(const timekeeping::ObservationTime& time, RotationElements& elements);
+// The whole computation for one instant, given as days from J2000.0 and
+// Julian centuries from 1900 January 0.5 (both with ET minus UT applied), in
+// the order the quantities depend on one another.
+EphemerisResult computeEphemeris(double daysFromJ2000, double centuriesFrom1900, RotationElements& elements);
 
 }  // namespace jupiter::ephemeris

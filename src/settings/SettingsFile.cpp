@@ -3,6 +3,7 @@
 #include <array>
 
 #include "console/Failures.h"
+#include "console/Numbers.h"
 
 namespace jupiter::settings {
 namespace {
@@ -46,11 +47,11 @@ void showSettings(Console& console, const Settings& settings) {
     console.printText("", true);
 }
 
-void acceptSettings(const Console& console, Settings& settings) {
-    settings.timeZone = console.toNumber(settings.timeZoneText);
-    settings.latitudeGridInterval = console.toNumber(settings.latitudeGridIntervalText);
-    settings.longitudeGridInterval = console.toNumber(settings.longitudeGridIntervalText);
-    settings.flatteningFactor = console.toNumber(settings.flatteningFactorText);
+void acceptSettings(Settings& settings) {
+    settings.timeZone = console::toNumber(settings.timeZoneText);
+    settings.latitudeGridInterval = console::toNumber(settings.latitudeGridIntervalText);
+    settings.longitudeGridInterval = console::toNumber(settings.longitudeGridIntervalText);
+    settings.flatteningFactor = console::toNumber(settings.flatteningFactorText);
 }
 
 struct DialogQuestion {
@@ -82,7 +83,7 @@ bool loadSettings(Console& console, Settings& settings) {
         runSettingsDialog(console);
         return false;
     }
-    acceptSettings(console, settings);
+    acceptSettings(settings);
     return true;
 }
 
@@ -100,9 +101,9 @@ void runSettingsDialog(Console& console) {
     console.clearScreen();
 }
 
-double etMinusUtApplied(const Console& console, const Settings& settings) {
+double etMinusUtApplied(const Settings& settings) {
     // The configured difference enters the day count as it stands.
-    return console.toNumber(settings.etMinusUtText);
+    return console::toNumber(settings.etMinusUtText);
 }
 
 }  // namespace jupiter::settings

@@ -16,6 +16,6 @@ bool loadSettings(console::Console& console, Settings& settings);
 void runSettingsDialog(console::Console& console);
 
 // The ET minus UT that a cycle adds to its day count, in seconds.
-double etMinusUtApplied(const console::Console& console, const Settings& settings);
+double etMinusUtApplied(const Settings& settings);
 
 }  // namespace jupiter::settings

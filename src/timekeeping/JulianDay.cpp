@@ -11,7 +11,7 @@ double sign(double x) { return x > 0 ? 1 : x < 0 ? -1 : 0; }
 
 }  // namespace
 
-void convertToUniversalTime(double timeZone, ObservationTime& time) {
+void toUniversalTime(double timeZone, ObservationTime& time) {
     time.hour = time.hour + timeZone;
     if (time.hour >= 24) {  // once only; a negative hour stays on the previous day
         time.hour = time.hour - 24;
@@ -48,11 +48,6 @@ void convertToUniversalTime(double timeZone, ObservationTime& time) {
     }
     time.julianDayNumber = j;
     time.dayFraction = fraction;
-}
-
-void toUniversalTime(console::Console& console, double timeZone, ObservationTime& time) {
-    console.clearScreen();
-    convertToUniversalTime(timeZone, time);
 }
 
 void computeDayCounts(double etMinusUtApplied, ObservationTime& time) {

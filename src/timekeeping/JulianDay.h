@@ -1,6 +1,5 @@
 #pragma once
 // Local time to Universal Time, the Julian day and the day counts.
-#include "console/Console.h"
 #include "timekeeping/ObservationTime.h"
 
 namespace jupiter::timekeeping {
@@ -12,10 +11,7 @@ inline constexpr double secondsPerDay = 86400;
 // Adds the time zone (hours, west positive) to the local hour, rolls the day
 // over once at 24 hours, floors the hour, day and year, and forms the Julian
 // day. The calendar is Gregorian from the year 1582 on, Julian before it.
-void convertToUniversalTime(double timeZone, ObservationTime& time);
-
-// Clears the entry dialog off the screen, then converts.
-void toUniversalTime(console::Console& console, double timeZone, ObservationTime& time);
+void toUniversalTime(double timeZone, ObservationTime& time);
 
 // Days from J2000.0 with ET minus UT (seconds) added, and centuries from 1900.
 void computeDayCounts(double etMinusUtApplied, ObservationTime& time);

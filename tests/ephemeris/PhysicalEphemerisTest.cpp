@@ -82,15 +82,14 @@ TEST(PhysicalQuantities, DiameterPhaseAndMagnitude) {
 }
 
 TEST(RotationElements, EveryCycleTakesTheSameTenValues) {
-    timekeeping::ObservationTime time;
-    time.daysFromJ2000 = -3638.5;
-    time.centuriesFrom1900 = time.daysFromJ2000 / 36525 + 1;
+    const double daysFromJ2000 = -3638.5;
+    const double centuriesFrom1900 = daysFromJ2000 / 36525 + 1;
     RotationElements elements;
-    const EphemerisResult first = computeEphemeris(time, elements);
+    const EphemerisResult first = computeEphemeris(daysFromJ2000, centuriesFrom1900, elements);
     EXPECT_EQ(elements.readPosition, 10u);
-    EXPECT_THROW(computeEphemeris(time, elements), std::out_of_range);  // not rewound
+    EXPECT_THROW(computeEphemeris(daysFromJ2000, centuriesFrom1900, elements), std::out_of_range);  // not rewound
     elements.rewind();
-    const EphemerisResult second = computeEphemeris(time, elements);
+    const EphemerisResult second = computeEphemeris(daysFromJ2000, centuriesFrom1900, elements);
     EXPECT_EQ(first.centralMeridianI, second.centralMeridianI);
     EXPECT_EQ(first.centralMeridianII, second.centralMeridianII);
     EXPECT_EQ(first.axisPositionAngle, second.axisPositionAngle);

@@ -81,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(Files, ReadingTheFile, ::testing::Values(
              texts("\x1b[2J\x07\xEF\xBB\xBFh\xFF", "57", "5", "15", "15", ".70")},
     FileCase{"VeryLongLines", std::string(1 << 20, 'h') + "\r\n57\r\n5\r\n15\r\n15" + std::string(1 << 20, 'x') + "\r\n.70\r\n",
              true, texts(std::string(1 << 20, 'h'), "57", "5", "15", "15" + std::string(1 << 20, 'x'), ".70")}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& generated) { return std::string(generated.param.name); });
 
 TEST(SettingsFile, ADirectoryInItsPlaceTakesTheFailurePathAndTheWriteFails) {
     testing::TemporaryDirectory directory;

@@ -7,7 +7,7 @@
 
 #include "console/Clock.h"
 #include "console/Console.h"
-#include "console/PipedDisplay.h"
+#include "console/displays/PipedDisplay.h"
 
 namespace jupiter::testing {
 

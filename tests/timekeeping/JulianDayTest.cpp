@@ -23,7 +23,7 @@ TEST_P(JulianDay, ComesFromTheCalendarDateAndUniversalTime) {
     time.hour = c.hour;
     time.minute = c.minute;
     time.second = c.second;
-    convertToUniversalTime(c.timeZone, time);
+    toUniversalTime(c.timeZone, time);
     EXPECT_NEAR(time.julianDayNumber + time.dayFraction, c.expectedJulianDay, 1e-6);
     EXPECT_EQ(time.julianDayNumber, std::floor(time.julianDayNumber));
     EXPECT_GE(time.dayFraction, 0);
@@ -55,7 +55,7 @@ TEST(UniversalTime, RollsTheDayOverOnceAndFloors) {
     time.month = 12;
     time.day = time.reportDay = 31;
     time.hour = 20.5;
-    convertToUniversalTime(5, time);
+    toUniversalTime(5, time);
     EXPECT_EQ(time.hour, 1);
     EXPECT_EQ(time.day, 32);
     EXPECT_EQ(time.reportDay, 32);
@@ -67,7 +67,7 @@ TEST(UniversalTime, RollsTheDayOverOnceAndFloors) {
     midnight.month = 6;
     midnight.day = midnight.reportDay = 15;
     midnight.hour = 19;
-    convertToUniversalTime(5, midnight);  // exactly 24: hour 0 of the next day
+    toUniversalTime(5, midnight);  // exactly 24: hour 0 of the next day
     EXPECT_EQ(midnight.hour, 0);
     EXPECT_EQ(midnight.day, 16);
 }

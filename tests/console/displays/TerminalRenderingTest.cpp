@@ -1,4 +1,4 @@
-#include "console/TerminalRendering.h"
+#include "console/displays/TerminalRendering.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 // The window's code on SDL's dummy video driver, without a display.
-#include "console/WindowDisplay.h"
+#include "console/displays/WindowDisplay.h"
 
 #include <gtest/gtest.h>
 

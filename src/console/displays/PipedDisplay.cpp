@@ -1,4 +1,4 @@
-#include "console/PipedDisplay.h"
+#include "console/displays/PipedDisplay.h"
 
 #include <istream>
 #include <ostream>

@@ -1,13 +1,13 @@
-#include "console/DisplayChoice.h"
+#include "console/displays/DisplayChoice.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <iostream>
 
-#include "console/PipedDisplay.h"
-#include "console/TerminalDisplay.h"
-#include "console/WindowDisplay.h"
+#include "console/displays/PipedDisplay.h"
+#include "console/displays/TerminalDisplay.h"
+#include "console/displays/WindowDisplay.h"
 
 namespace jupiter::console {
 namespace {

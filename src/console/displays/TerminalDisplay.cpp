@@ -1,4 +1,4 @@
-#include "console/TerminalDisplay.h"
+#include "console/displays/TerminalDisplay.h"
 
 #include <termios.h>
 #include <unistd.h>
@@ -6,7 +6,7 @@
 #include <cerrno>
 
 #include "console/Interrupt.h"
-#include "console/TerminalRendering.h"
+#include "console/displays/TerminalRendering.h"
 
 namespace jupiter::console {
 namespace {

@@ -1,4 +1,4 @@
-#include "console/WindowDisplay.h"
+#include "console/displays/WindowDisplay.h"
 
 #include <algorithm>
 #include <array>
@@ -9,7 +9,7 @@
 #include "console/Interrupt.h"
 #include "console/LineEditor.h"
 #include "console/Palette.h"
-#include "console/PngImage.h"
+#include "console/displays/PngImage.h"
 
 namespace jupiter::console {
 namespace {

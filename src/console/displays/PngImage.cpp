@@ -1,4 +1,4 @@
-#include "console/PngImage.h"
+#include "console/displays/PngImage.h"
 
 #include <png.h>
 

@@ -60,4 +60,21 @@ void writeScreenPng(const ScreenModel& screen, const std::string& path) {
     if (std::fflush(file.get()) != 0 || std::ferror(file.get())) throw ConsoleFailure(path + ": write error");
 }
 
+void writeRgbaPng(const RgbaImage& image, const std::string& path) {
+    const auto byteCount = static_cast<std::size_t>(image.width) * static_cast<std::size_t>(image.height) * 4;
+    if (image.width <= 0 || image.height <= 0 || image.rgba.size() != byteCount)
+        throw ConsoleFailure(path + ": image size does not match its pixels");
+    // libpng's simplified interface: no longjmp, the reason comes back as text.
+    png_image png{};
+    png.version = PNG_IMAGE_VERSION;
+    png.width = static_cast<png_uint_32>(image.width);
+    png.height = static_cast<png_uint_32>(image.height);
+    png.format = PNG_FORMAT_RGBA;
+    if (!png_image_write_to_file(&png, path.c_str(), 0, image.rgba.data(), 0, nullptr)) {
+        const std::string reason = png.message;
+        png_image_free(&png);
+        throw ConsoleFailure(path + ": " + reason);
+    }
+}
+
 }  // namespace jupiter::console

@@ -4,6 +4,7 @@
 #include <png.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "console/Failures.h"
@@ -53,6 +54,26 @@ TEST(PngImage, ShowsTheScreenAtFourToThree) {
 TEST(PngImage, AFailedWriteIsReported) {
     ScreenModel screen;
     EXPECT_THROW(writeScreenPng(screen, "/nonexistent-directory/screen.png"), ConsoleFailure);
+}
+
+TEST(PngImage, AnRgbaImageKeepsEveryChannel) {
+    testing::TemporaryDirectory directory;
+    // Three by two, every pixel different, with opaque, clear and half-clear alpha.
+    const RgbaImage written{3, 2, {255, 0, 0, 255,  0, 255, 0, 0,     0, 0, 255, 128,
+                                   1, 2, 3, 4,      250, 251, 252, 253, 7, 7, 7, 255}};
+    writeRgbaPng(written, "icon.png");
+    const Image read = readPng("icon.png");
+    EXPECT_EQ(read.width, 3u);
+    EXPECT_EQ(read.height, 2u);
+    EXPECT_EQ(read.rgba, written.rgba);
+}
+
+TEST(PngImage, AnRgbaImageThatCannotBeWrittenIsReported) {
+    testing::TemporaryDirectory directory;
+    EXPECT_THROW(writeRgbaPng({2, 2, std::vector<std::uint8_t>(15)}, "short.png"), ConsoleFailure);
+    EXPECT_THROW(writeRgbaPng({0, 0, {}}, "empty.png"), ConsoleFailure);
+    EXPECT_THROW(writeRgbaPng({1, 1, {0, 0, 0, 255}}, "/nonexistent-directory/icon.png"), ConsoleFailure);
+    EXPECT_FALSE(std::filesystem::exists("short.png"));
 }
 
 }  // namespace

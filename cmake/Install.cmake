@@ -1,0 +1,41 @@
+# Installation in the GNU layout (PREFIX/bin, PREFIX/share/...), the desktop
+# icons rendered from the program's own globe, and an uninstall target that
+# removes what install_manifest.txt lists. Included from the top level after
+# the program's targets are defined.
+include(GNUInstallDirs)
+
+# The icon sizes of the freedesktop hicolor theme that desktops look up first.
+set(JUPITER_ICON_SIZES 48 64 128 256)
+
+add_executable(render_icon ${PROJECT_SOURCE_DIR}/tools/render_icon.cpp)
+target_link_libraries(render_icon PRIVATE jupiter_presentation jupiter_png jupiter_warnings)
+
+set(icon_files)
+foreach(size IN LISTS JUPITER_ICON_SIZES)
+  set(icon ${PROJECT_BINARY_DIR}/icons/${size}x${size}/jupiter.png)
+  add_custom_command(
+    OUTPUT ${icon}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${PROJECT_BINARY_DIR}/icons/${size}x${size}
+    COMMAND render_icon ${size} ${icon}
+    DEPENDS render_icon
+    COMMENT "Rendering the ${size} px icon")
+  list(APPEND icon_files ${icon})
+  install(FILES ${icon} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps)
+endforeach()
+add_custom_target(jupiter_icons ALL DEPENDS ${icon_files})
+
+install(TARGETS jupiter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${PROJECT_SOURCE_DIR}/man/jupiter.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+if(TARGET jupiter-tables)
+  install(TARGETS jupiter-tables RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+  install(FILES ${PROJECT_SOURCE_DIR}/man/jupiter-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+endif()
+install(FILES ${PROJECT_SOURCE_DIR}/jupiter.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# The Terminus glyphs are compiled into the program, so their licence goes with it.
+install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/terminus-font-license.txt
+        DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+add_custom_target(uninstall
+  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+          -DOWN_DIRECTORY_NAME=${PROJECT_NAME} -P ${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake
+  COMMENT "Removing the files listed in install_manifest.txt")

@@ -63,3 +63,21 @@ bench: bench-deps
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+
+# make install   - build and install under PREFIX (default /usr/local), below DESTDIR if given
+# make uninstall - remove what the last make install of this build folder installed
+# make deb       - build the Debian package in DEB_DIR (default build-deb) and run lintian on it
+PREFIX ?= /usr/local
+DEB_DIR ?= build-deb
+
+.PHONY: install uninstall deb
+
+install: build
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target jupiter_icons
+	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall:
+	@cmake --build $(BUILD_DIR) --target uninstall
+
+deb: deps
+	@scripts/build-deb.sh $(DEB_DIR)

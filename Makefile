@@ -66,6 +66,7 @@ clean:
 
 # make install   - build and install under PREFIX (default /usr/local), below DESTDIR if given
 # make uninstall - remove what the last make install of this build folder installed
+#                  (give it the same DESTDIR)
 # make deb       - build the Debian package in DEB_DIR (default build-deb) and run lintian on it
 PREFIX ?= /usr/local
 DEB_DIR ?= build-deb
@@ -77,7 +78,7 @@ install: build
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 uninstall:
-	@cmake --build $(BUILD_DIR) --target uninstall
+	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD_DIR) --target uninstall
 
 deb: deps
 	@scripts/build-deb.sh $(DEB_DIR)

@@ -1,15 +1,18 @@
 # Removes exactly the files that the last install wrote, as listed in
-# MANIFEST (CMake's install_manifest.txt, which already carries any DESTDIR),
-# and then the program's own directories (named OWN_DIRECTORY_NAME, such as
-# share/doc/jupiter) when they are left empty. Shared directories such as bin
-# or share/applications stay, even when empty.
+# MANIFEST (CMake's install_manifest.txt), below $ENV{DESTDIR} when it is set:
+# the manifest holds the paths without it, so uninstall must be given the
+# same DESTDIR as install. Then it removes the program's own directories
+# (named OWN_DIRECTORY_NAME, such as share/doc/jupiter) when they are left
+# empty. Shared directories such as bin or share/applications stay, even when
+# empty.
 if(NOT EXISTS "${MANIFEST}")
   message(FATAL_ERROR "Nothing to uninstall: ${MANIFEST} does not exist (run make install first)")
 endif()
 
 file(STRINGS "${MANIFEST}" installed_files)
 set(own_directories)
-foreach(installed IN LISTS installed_files)
+foreach(listed IN LISTS installed_files)
+  set(installed "$ENV{DESTDIR}${listed}")
   if(EXISTS "${installed}" OR IS_SYMLINK "${installed}")
     message(STATUS "Removing ${installed}")
     file(REMOVE "${installed}")

@@ -62,7 +62,7 @@ bench: bench-deps
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks
 
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(DEB_DIR)
 
 # make install   - build and install under PREFIX (default /usr/local), below DESTDIR if given
 # make uninstall - remove what the last make install of this build folder installed
@@ -73,12 +73,14 @@ DEB_DIR ?= build-deb
 
 .PHONY: install uninstall deb
 
+# Everything the build folder installs: the program, its icons and any other tool.
 install: build
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target jupiter_icons
+	@cmake --build $(BUILD_DIR) -j $(JOBS)
 	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
 
 uninstall:
 	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD_DIR) --target uninstall
 
-deb: deps
+deb:
+	@scripts/install-deps.sh packaging
 	@scripts/build-deb.sh $(DEB_DIR)

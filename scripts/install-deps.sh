@@ -3,6 +3,7 @@
 #   build  building and running the program (what `make run` needs)
 #   test   the test suite, the sanitizers and the fuzzers (`make test`)
 #   bench  the benchmarks (`make bench`)
+#   packaging  building and checking the Debian package (`make deb`)
 # Usage: install-deps.sh GROUP...   (default: build)
 # Only missing packages are installed, so a second run installs nothing.
 set -euo pipefail
@@ -18,6 +19,10 @@ test=(
   xvfb xdotool imagemagick tmux  # driving the window and the terminal in tests
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
 )
+packaging=(
+  debhelper dpkg-dev fakeroot lintian  # dpkg-buildpackage with dh, and its checks
+  desktop-file-utils man-db            # desktop-file-validate, man --warnings
+)
 bench=(
   libbenchmark-dev
   python3 python3-ephem
@@ -29,8 +34,9 @@ packages=()
 for group in "${groups[@]}"; do
   case "$group" in
     build) packages+=("${build[@]}") ;;
-    test) packages+=("${build[@]}" "${test[@]}") ;;
+    test) packages+=("${build[@]}" "${test[@]}" "${packaging[@]}") ;;
     bench) packages+=("${build[@]}" "${bench[@]}") ;;
+    packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
   esac
 done

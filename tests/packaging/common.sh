@@ -1,0 +1,34 @@
+# Helpers of the installation tests: a scratch folder, the project's own make
+# run as a user would run it, and a piped run of an installed program.
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# make in the source tree, as from a shell of its own: the make that runs the
+# tests must not lend it its job server.
+project_make() {
+  local log="$work/make-$1.log"
+  if ! env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory -C "$source" "$@" >"$log" 2>&1; then
+    tail -n 40 "$log" >&2
+    fail "make $*"
+  fi
+}
+
+# Runs PROGRAM piped in an empty folder of its own, from the settings dialog
+# with its defaults to the report for 1990 September 15, 20:00 EST, and
+# checks the System I meridian and the settings file it wrote.
+check_piped_run() {
+  local program=$1 folder
+  folder=$(mktemp -d "$work/run.XXXX")
+  local answers='\n\n\n\n\n\n\n\nn\n1990,9,15\nn\n20,0,0\nN\n'
+  local transcript
+  transcript=$(cd "$folder" && printf "$answers" | env -i PATH=/usr/bin:/bin HOME="$folder" "$program") ||
+    fail "$program ended with status $?"
+  grep -q 'System I  meridian: 175.32' <<<"$transcript" || { echo "$transcript" >&2; fail "$program: no report"; }
+  [ -f "$folder/JUPITER.cfg" ] || fail "$program wrote no JUPITER.cfg in its working folder"
+}

@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# make deb builds a package that lintian passes, whose dependencies come from
+# the libraries the program links; dpkg -i installs it, the installed jupiter
+# runs piped, and dpkg -r removes it again. Needs root, and a machine where
+# jupiter is not installed already, whose installation this would replace.
+# Usage: deb_e2e.sh SOURCE_DIR
+set -euo pipefail
+source=$1
+. "$(dirname "$0")/common.sh"
+
+[ "$(id -u)" -eq 0 ] || { echo "SKIPPED: dpkg -i needs root"; exit 77; }
+if dpkg-query -W -f='${Status}' jupiter 2>/dev/null | grep -q 'ok installed' || [ -e /usr/bin/jupiter ]; then
+  echo "SKIPPED: jupiter is installed on this machine already"
+  exit 77
+fi
+
+start=$(date +%s)
+project_make deb DEB_DIR="$work/deb"
+echo "make deb took $(($(date +%s) - start)) s"
+grep -q '^E: ' "$work/make-deb.log" && fail "lintian errors: $(grep '^E: ' "$work/make-deb.log")"
+
+deb=$(ls "$work"/deb/jupiter_*_*.deb)
+depends=$(dpkg-deb -f "$deb" Depends)
+for library in libsdl2-2.0-0 libpng16-16 libstdc++6; do
+  grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
+done
+
+trap 'dpkg -r jupiter >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
+dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || { cat "$work/dpkg-i.log" >&2; fail "dpkg -i"; }
+for file in /usr/bin/jupiter /usr/share/man/man1/jupiter.1.gz /usr/share/applications/jupiter.desktop \
+            /usr/share/icons/hicolor/256x256/apps/jupiter.png /usr/share/doc/jupiter/copyright; do
+  [ -e "$file" ] || fail "the package did not install $file"
+done
+check_piped_run /usr/bin/jupiter
+
+dpkg -r jupiter >"$work/dpkg-r.log" 2>&1 || { cat "$work/dpkg-r.log" >&2; fail "dpkg -r"; }
+[ ! -e /usr/bin/jupiter ] || fail "dpkg -r left /usr/bin/jupiter"
+! dpkg-query -W -f='${Status}' jupiter 2>/dev/null | grep -q 'ok installed' || fail "jupiter is still installed"
+echo "built, installed, ran and removed $(basename "$deb")"

@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# make install DESTDIR=... PREFIX=/usr installs exactly the program's files,
+# the installed program runs piped from another folder, its icons show the
+# globe, and make uninstall leaves no file behind.
+# Usage: install_e2e.sh SOURCE_DIR HAS_JUPITER_TABLES(0|1)
+set -euo pipefail
+source=$1
+has_tables=$2
+. "$(dirname "$0")/common.sh"
+
+root="$work/root"
+expected=(
+  usr/bin/jupiter
+  usr/share/applications/jupiter.desktop
+  usr/share/doc/jupiter/README.md
+  usr/share/doc/jupiter/terminus-font-license.txt
+  usr/share/icons/hicolor/48x48/apps/jupiter.png
+  usr/share/icons/hicolor/64x64/apps/jupiter.png
+  usr/share/icons/hicolor/128x128/apps/jupiter.png
+  usr/share/icons/hicolor/256x256/apps/jupiter.png
+  usr/share/man/man1/jupiter.1
+)
+[ "$has_tables" = 1 ] && expected+=(usr/bin/jupiter-tables usr/share/man/man1/jupiter-tables.1)
+
+project_make install BUILD_DIR="$work/build" DESTDIR="$root" PREFIX=/usr
+
+installed=$(cd "$root" && find . ! -type d | sed 's|^\./||' | sort)
+wanted=$(printf '%s\n' "${expected[@]}" | sort)
+[ "$installed" = "$wanted" ] || fail "installed files differ from the expected ones:
+$(diff <(echo "$wanted") <(echo "$installed"))"
+[ -x "$root/usr/bin/jupiter" ] || fail "usr/bin/jupiter is not executable"
+
+check_piped_run "$root/usr/bin/jupiter"
+
+# Each icon: its size, transparent corners, and the globe's colours: the
+# parallels (yellow), the System I boundaries (blue) and the meridians (brown).
+for size in 48 64 128 256; do
+  icon="$root/usr/share/icons/hicolor/${size}x${size}/apps/jupiter.png"
+  [ "$(identify -format '%w %h' "$icon")" = "$size $size" ] || fail "$icon is not $size x $size"
+  colours=$(convert "$icon" -format %c histogram:info:-)
+  for colour in '#00000000' '#FFFF55FF' '#0000AAFF' '#AA5500FF'; do
+    grep -q "$colour" <<<"$colours" || fail "$icon has no pixel of $colour"
+  done
+  [ "$(convert "$icon" -format '%[pixel:p{0,0}]' info:)" = 'srgba(0,0,0,0)' ] || fail "$icon: corner not transparent"
+done
+
+project_make uninstall BUILD_DIR="$work/build" DESTDIR="$root"
+left=$(cd "$root" && find . ! -type d)
+[ -z "$left" ] || fail "make uninstall left files behind: $left"
+[ ! -e "$root/usr/share/doc/jupiter" ] || fail "make uninstall left usr/share/doc/jupiter"
+echo "installed and removed ${#expected[@]} files"

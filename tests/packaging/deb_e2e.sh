@@ -1,18 +1,13 @@
 #!/usr/bin/env bash
 # make deb builds a package that lintian passes, whose dependencies come from
 # the libraries the program links; dpkg -i installs it, the installed jupiter
-# runs piped, and dpkg -r removes it again. Needs root, and a machine where
-# jupiter is not installed already, whose installation this would replace.
+# runs piped, and dpkg -r removes it again. The installing needs root, and a
+# machine where jupiter is not installed already (this would replace it);
+# without them only the build and its checks run, and the test is skipped.
 # Usage: deb_e2e.sh SOURCE_DIR
 set -euo pipefail
 source=$1
 . "$(dirname "$0")/common.sh"
-
-[ "$(id -u)" -eq 0 ] || { echo "SKIPPED: dpkg -i needs root"; exit 77; }
-if dpkg-query -W -f='${Status}' jupiter 2>/dev/null | grep -q 'ok installed' || [ -e /usr/bin/jupiter ]; then
-  echo "SKIPPED: jupiter is installed on this machine already"
-  exit 77
-fi
 
 start=$(date +%s)
 project_make deb DEB_DIR="$work/deb"
@@ -24,6 +19,12 @@ depends=$(dpkg-deb -f "$deb" Depends)
 for library in libsdl2-2.0-0 libpng16-16 libstdc++6; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+
+[ "$(id -u)" -eq 0 ] || { echo "SKIPPED: the package built; dpkg -i needs root"; exit 77; }
+if dpkg-query -W -f='${Status}' jupiter 2>/dev/null | grep -q 'ok installed' || [ -e /usr/bin/jupiter ]; then
+  echo "SKIPPED: the package built; jupiter is installed on this machine already"
+  exit 77
+fi
 
 trap 'dpkg -r jupiter >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || { cat "$work/dpkg-i.log" >&2; fail "dpkg -i"; }

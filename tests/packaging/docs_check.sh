@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Every man page renders without a warning and the desktop entry validates.
+# Every man page renders without a warning, the desktop entry validates, and
+# the package, the man page and the build name the same version.
 # Usage: docs_check.sh SOURCE_DIR
 set -euo pipefail
 source=$1
@@ -11,4 +12,9 @@ done
 # Hints are left out: the menu categories the entry needs name two main ones.
 report=$(desktop-file-validate --no-hints "$source/jupiter.desktop" 2>&1) && [ -z "$report" ] ||
   { echo "FAIL: jupiter.desktop: $report" >&2; status=1; }
+version=$(sed -n 's/^project(jupiter VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
+package=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)
+page=$(sed -n 's/^\.TH JUPITER 1 [^ ]* "jupiter \([0-9.]*\)".*/\1/p' "$source/man/jupiter.1")
+[ -n "$version" ] && [ "$package" = "$version" ] && [ "$page" = "$version" ] ||
+  { echo "FAIL: versions differ: CMakeLists.txt '$version', debian/changelog '$package', jupiter.1 '$page'" >&2; status=1; }
 exit $status

@@ -1,10 +1,12 @@
 // What one date costs: the computation from a typed date to every report
 // value, the report's formatting, one globe, and a whole cycle through the
-// piped display; and, as the floor of the computation, the same number of
-// sin, cos, atan and sqrt calls that it makes.
+// piped display, alone and with the screen's pixels read afterwards as a
+// window or a picture reads them; and, as the floor of the computation, the
+// calls into the maths library that its optimised code makes.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <sstream>
 
 #include "app/MainFlow.h"
@@ -51,21 +53,36 @@ void computation(benchmark::State& state) {
 }
 BENCHMARK(computation);
 
-// The computation's calls: 30 sin, 29 cos, 8 atan and 5 sqrt (and one tan and
-// two logarithms, left out of the floor).
-void trigonometricFloor(benchmark::State& state) {
+// The calls the optimised computation makes, one date's worth. Counted in the
+// Release build twice, with the same result: statically, from the call and
+// sqrtsd instructions in `objdump -d` of computeEphemeris, computePositions,
+// axisPositionAngle and the functions they call; and dynamically, from the
+// calls per iteration of the `computation` benchmark under
+// `valgrind --tool=callgrind` (callgrind_annotate --tree=calling). The
+// compiler merges each sin and cos of one angle into one sincos, so the
+// computation makes 18 sincos, 1 sin, 1 cos, 8 atan, 1 tan and 1 log calls,
+// and 5 square roots that are single sqrtsd instructions. The time
+// conversion and the day counts call nothing in the library. The floor makes
+// the same calls, on angles within one turn like the computation's; each sin
+// and cos pair below of one argument compiles to one sincos call.
+constexpr int sincosCalls = 18, atanCalls = 8, squareRoots = 5;
+
+void mathsLibraryFloor(benchmark::State& state) {
     double x = 0.3;
     for (auto _ : state) {
         double sum = 0;
-        for (int i = 0; i < 30; ++i) sum += std::sin(x + i);
-        for (int i = 0; i < 29; ++i) sum += std::cos(x + i);
-        for (int i = 0; i < 8; ++i) sum += std::atan(x + i);
-        for (int i = 0; i < 5; ++i) sum += std::sqrt(x + i);
+        for (int i = 0; i < sincosCalls; ++i) {
+            const double angle = x + 0.35 * i;
+            sum += std::sin(angle) * std::cos(angle);
+        }
+        sum += std::sin(x + 1.1) + std::cos(x + 2.3) + std::tan(x + 0.7) + std::log(x + 5.2);
+        for (int i = 0; i < atanCalls; ++i) sum += std::atan(x * i - 1.5);
+        for (int i = 0; i < squareRoots; ++i) sum += std::sqrt(x + i);
         benchmark::DoNotOptimize(sum);
         x += 1e-9;
     }
 }
-BENCHMARK(trigonometricFloor);
+BENCHMARK(mathsLibraryFloor);
 
 void reportFormatting(benchmark::State& state) {
     const char* pictures[] = {"System I  meridian: ###.##", "System II meridian: ###.##", "P.A. of axis:       ###.##",
@@ -92,23 +109,47 @@ void drawDisk(benchmark::State& state) {
 }
 BENCHMARK(drawDisk);
 
-void wholeCycle(benchmark::State& state) {
-    const std::string answers = "n\n1990,9,15\nn\n20,0,0\nY\n";
+// One date through the piped display as the program runs it: the dialog's
+// answers in, the transcript out. The transcript is checked once, so that a
+// cycle that stopped writing its report would not pass for a fast one.
+struct PipedCycle {
     std::istringstream input;
     std::ostringstream output;
-    console::PipedDisplay display(input, output);
-    console::Console screen(display, fixedClock);
+    console::PipedDisplay display{input, output};
+    console::Console screen{display, fixedClock};
     app::ProgramRecords records;
-    records.settings = defaultSettings();
-    for (auto _ : state) {
+
+    PipedCycle() { records.settings = defaultSettings(); }
+    bool run() {
         input.clear();
-        input.str(answers);
+        input.str("n\n1990,9,15\nn\n20,0,0\nY\n");
         output.str({});
         records.rotationElements.rewind();
-        benchmark::DoNotOptimize(app::runDateCycle(screen, records));
+        return app::runDateCycle(screen, records);
     }
+    bool reportWritten() const { return output.str().find("System II meridian: 131.49") != std::string::npos; }
+};
+
+void wholeCycle(benchmark::State& state) {
+    PipedCycle cycle;
+    for (auto _ : state) benchmark::DoNotOptimize(cycle.run());
+    if (!cycle.reportWritten()) state.SkipWithError("the cycle wrote no report");
 }
 BENCHMARK(wholeCycle)->Unit(benchmark::kMicrosecond);
+
+// The same cycle, then the screen's pixels asked for, as the window, the
+// picture and the terminal's braille cells ask for them after a cycle.
+void wholeCycleThenPixels(benchmark::State& state) {
+    PipedCycle cycle;
+    std::size_t next = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(cycle.run());
+        const auto& pixels = cycle.screen.screen().pixels();
+        benchmark::DoNotOptimize(pixels[next++ % pixels.size()]);
+    }
+    if (!cycle.reportWritten()) state.SkipWithError("the cycle wrote no report");
+}
+BENCHMARK(wholeCycleThenPixels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

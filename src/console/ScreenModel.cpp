@@ -9,6 +9,92 @@
 #include "console/Utf8.h"
 
 namespace jupiter::console {
+namespace {
+
+using Pixels = PixelLayer::Pixels;
+
+// Past this many operations the log is replayed at once, so that a screen
+// that is never cleared and never read keeps a bounded log and costs, over
+// time, what painting each operation at once would cost.
+constexpr std::size_t logLimit = 8192;
+constexpr std::size_t textRowPixels = std::size_t(screenWidth) * cellHeight;
+
+void paintGlyph(Pixels& pixels, int row, int column, char32_t character, std::uint8_t foreground,
+                std::uint8_t background) {
+    const GlyphBitmap& glyph = glyphFor(character);
+    for (int line = 0; line < cellHeight; ++line) {
+        std::uint8_t* out = &pixels[static_cast<std::size_t>(((row - 1) * cellHeight + line) * screenWidth +
+                                                             (column - 1) * cellWidth)];
+        for (int bit = 0; bit < cellWidth; ++bit)
+            out[bit] = (glyph[static_cast<std::size_t>(line)] & (0x80 >> bit)) ? foreground : background;
+    }
+}
+
+// Bresenham's algorithm, plotting only the points on the screen.
+void paintLine(Pixels& pixels, int xa, int ya, int xb, int yb, std::uint8_t colour) {
+    int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
+    int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
+    int error = dx + dy;
+    for (;;) {
+        if (xa >= 0 && xa < screenWidth && ya >= 0 && ya < screenHeight)
+            pixels[static_cast<std::size_t>(ya * screenWidth + xa)] = colour;
+        if (xa == xb && ya == yb) break;
+        int twice = 2 * error;
+        if (twice >= dy) { error += dy; xa += sx; }
+        if (twice <= dx) { error += dx; ya += sy; }
+    }
+}
+
+void scrollPixels(Pixels& pixels, std::uint8_t background) {
+    std::memmove(pixels.data(), pixels.data() + textRowPixels, pixels.size() - textRowPixels);
+    std::fill(pixels.end() - textRowPixels, pixels.end(), background);
+}
+
+}  // namespace
+
+PixelLayer& PixelLayer::operator=(const PixelLayer& other) {
+    if (this != &other) {
+        pixels_ = other.pixels();
+        log_.clear();
+    }
+    return *this;
+}
+
+void PixelLayer::fill(std::uint8_t colour) {
+    log_.clear();
+    log_.push_back(Fill{colour});
+}
+
+void PixelLayer::paintCell(int row, int column, char32_t character, std::uint8_t foreground,
+                           std::uint8_t background) {
+    record(Cell{static_cast<std::int8_t>(row), static_cast<std::int8_t>(column), foreground, background, character});
+}
+
+void PixelLayer::drawLine(int xa, int ya, int xb, int yb, std::uint8_t colour) {
+    record(Line{static_cast<std::int16_t>(xa), static_cast<std::int16_t>(ya), static_cast<std::int16_t>(xb),
+                static_cast<std::int16_t>(yb), colour});
+}
+
+void PixelLayer::scrollTextRow(std::uint8_t background) { record(Scroll{background}); }
+
+void PixelLayer::record(const Operation& operation) {
+    if (log_.size() >= logLimit) replay();
+    log_.push_back(operation);
+}
+
+void PixelLayer::replay() const {
+    struct Painter {
+        Pixels& pixels;
+        void operator()(const Fill& fill) const { pixels.fill(fill.colour); }
+        void operator()(const Cell& cell) const {
+            paintGlyph(pixels, cell.row, cell.column, cell.character, cell.foreground, cell.background);
+        }
+        void operator()(const Line& line) const { paintLine(pixels, line.xa, line.ya, line.xb, line.yb, line.colour); }
+        void operator()(const Scroll& scroll) const { scrollPixels(pixels, scroll.background); }
+    };
+    for (const Operation& operation : log_) std::visit(Painter{pixels_}, operation);
+    log_.clear();
+}
 
 ScreenModel::ScreenModel() { reset(); }
 
@@ -54,19 +140,9 @@ void ScreenModel::endLine(bool counts) {
 void ScreenModel::putCharacter(char32_t c, bool counts) {
     if (cursorColumn_ > textColumns) nextRow();
     cells_[(cursorRow_ - 1) * textColumns + (cursorColumn_ - 1)] = TextCell{c, foreground_, background_};
-    paintCell(cursorRow_, cursorColumn_);
+    pixels_.paintCell(cursorRow_, cursorColumn_, c, foreground_, background_);
     if (counts) written_[cursorRow_ - 1] = true;
     ++cursorColumn_;
-}
-
-void ScreenModel::paintCell(int row, int column) {
-    const TextCell& textCell = cell(row, column);
-    const GlyphBitmap& glyph = glyphFor(textCell.character);
-    for (int line = 0; line < cellHeight; ++line) {
-        std::uint8_t* out = &pixels_[((row - 1) * cellHeight + line) * screenWidth + (column - 1) * cellWidth];
-        for (int bit = 0; bit < cellWidth; ++bit)
-            out[bit] = (glyph[line] & (0x80 >> bit)) ? textCell.foreground : textCell.background;
-    }
 }
 
 void ScreenModel::nextRow() {
@@ -83,9 +159,7 @@ void ScreenModel::scrollUp() {
     written_.back() = false;
     std::move(cells_.begin() + textColumns, cells_.end(), cells_.begin());
     std::fill(cells_.end() - textColumns, cells_.end(), TextCell{U' ', foreground_, background_});
-    constexpr std::size_t rowPixels = std::size_t(screenWidth) * cellHeight;
-    std::memmove(pixels_.data(), pixels_.data() + rowPixels, pixels_.size() - rowPixels);
-    std::fill(pixels_.end() - rowPixels, pixels_.end(), background_);
+    pixels_.scrollTextRow(background_);
 }
 
 void ScreenModel::drawLine(double x1, double y1, double x2, double y2) {
@@ -100,17 +174,7 @@ void ScreenModel::drawLine(double x1, double y1, double x2, double y2) {
     if ((xa < 0 && xb < 0) || (ya < 0 && yb < 0) || (xa >= screenWidth && xb >= screenWidth) ||
         (ya >= screenHeight && yb >= screenHeight))
         return;
-    // Bresenham's algorithm, plotting only the points on the screen.
-    int dx = std::abs(xb - xa), dy = -std::abs(yb - ya);
-    int sx = xa < xb ? 1 : -1, sy = ya < yb ? 1 : -1;
-    int error = dx + dy;
-    for (;;) {
-        plot(xa, ya);
-        if (xa == xb && ya == yb) break;
-        int twice = 2 * error;
-        if (twice >= dy) { error += dy; xa += sx; }
-        if (twice <= dx) { error += dx; ya += sy; }
-    }
+    pixels_.drawLine(xa, ya, xb, yb, foreground_);
 }
 
 std::string ScreenModel::rowText(int row, int columns) const {

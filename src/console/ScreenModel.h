@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <variant>
 #include <vector>
 
 namespace jupiter::console {
@@ -29,6 +30,51 @@ struct TextCell {
     char32_t character = U' ';
     std::uint8_t foreground = defaultForeground;
     std::uint8_t background = defaultBackground;
+};
+
+// The screen's pixels, painted only when they are read. What was painted
+// since the last read is kept as a log of paint operations and replayed, in
+// its order, by the next read, which gives exactly the pixels that painting
+// each operation at once would have given. A view that reads only the text
+// (the piped transcript) thus costs no painting at all.
+class PixelLayer {
+public:
+    using Pixels = std::array<std::uint8_t, screenWidth * screenHeight>;
+
+    PixelLayer() = default;
+    // A copy starts from the painted pixels, so that copies do not each replay the log.
+    PixelLayer(const PixelLayer& other) : pixels_(other.pixels()) {}
+    PixelLayer& operator=(const PixelLayer& other);
+    PixelLayer(PixelLayer&&) = default;
+    PixelLayer& operator=(PixelLayer&&) = default;
+    ~PixelLayer() = default;
+
+    // The whole screen in one colour; nothing logged before it matters any more.
+    void fill(std::uint8_t colour);
+    // A text cell (row and column from 1): its glyph in the foreground on the background.
+    void paintCell(int row, int column, char32_t character, std::uint8_t foreground, std::uint8_t background);
+    // A line between two pixels, both drawn, clipped to the screen.
+    void drawLine(int xa, int ya, int xb, int yb, std::uint8_t colour);
+    // Everything one text row up; the bottom row in the background.
+    void scrollTextRow(std::uint8_t background);
+
+    const Pixels& pixels() const {
+        if (!log_.empty()) replay();
+        return pixels_;
+    }
+
+private:
+    struct Fill { std::uint8_t colour; };
+    struct Cell { std::int8_t row, column; std::uint8_t foreground, background; char32_t character; };
+    struct Line { std::int16_t xa, ya, xb, yb; std::uint8_t colour; };
+    struct Scroll { std::uint8_t background; };
+    using Operation = std::variant<Fill, Cell, Line, Scroll>;
+
+    void record(const Operation& operation);
+    void replay() const;
+
+    mutable Pixels pixels_{};
+    mutable std::vector<Operation> log_;
 };
 
 class ScreenModel {
@@ -62,9 +108,10 @@ public:
     int cursorColumn() const { return cursorColumn_; }
     int foreground() const { return foreground_; }
     int background() const { return background_; }
-    std::uint8_t pixel(int x, int y) const { return pixels_[y * screenWidth + x]; }
+    // The pixels are painted when first asked for after a change (see PixelLayer).
+    std::uint8_t pixel(int x, int y) const { return pixels()[static_cast<std::size_t>(y * screenWidth + x)]; }
     const TextCell& cell(int row, int column) const { return cells_[(row - 1) * textColumns + (column - 1)]; }
-    const std::array<std::uint8_t, screenWidth * screenHeight>& pixels() const { return pixels_; }
+    const std::array<std::uint8_t, screenWidth * screenHeight>& pixels() const { return pixels_.pixels(); }
 
     // The row's text as a plain display writes it, without trailing blanks
     // unless `columns` asks for a fixed number of cells.
@@ -80,14 +127,10 @@ public:
 
 private:
     void putCharacter(char32_t c, bool counts);
-    void paintCell(int row, int column);
     void nextRow();
     void scrollUp();
-    void plot(int x, int y) {
-        if (x >= 0 && x < screenWidth && y >= 0 && y < screenHeight) pixels_[y * screenWidth + x] = foreground_;
-    }
 
-    std::array<std::uint8_t, screenWidth * screenHeight> pixels_{};
+    PixelLayer pixels_;
     std::array<TextCell, textColumns * textRows> cells_{};
     std::array<bool, textRows> written_{};
     std::vector<std::string> departedRows_;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <functional>
+
 #include "console/Failures.h"
 #include "console/Font.h"
 
@@ -129,6 +132,121 @@ TEST(WrittenText, RowsThatScrollOffTheTopAreKept) {
     auto written = screen.takeWrittenText();
     EXPECT_EQ(written.departedRows, (std::vector<std::string>{"row 1", "row 2"}));
     EXPECT_EQ(screen.rowText(1), "row 3");
+}
+
+// A screen's pixels as one number (FNV-1a, 64 bits).
+std::uint64_t fingerprint(const ScreenModel& screen) {
+    std::uint64_t hash = 14695981039346656037u;
+    for (std::uint8_t pixel : screen.pixels()) hash = (hash ^ pixel) * 1099511628211u;
+    return hash;
+}
+
+using Observer = std::function<void(const ScreenModel&)>;
+
+// Applies one operation and shows the screen to `afterEach`.
+template <typename Operation>
+void step(ScreenModel& screen, const Observer& afterEach, Operation operation) {
+    operation();
+    afterEach(screen);
+}
+
+// Text in colours, wrapping and scrolling, lines over text and text over
+// lines, clipped lines, and scrolling in a new background.
+void paintTextAndLines(ScreenModel& screen, const Observer& afterEach) {
+    auto next = [&](auto operation) { step(screen, afterEach, operation); };
+    next([&] { screen.setForeground(14); });
+    next([&] { screen.setBackground(1); });
+    next([&] { screen.locate(1, 30); });
+    next([&] { screen.write("PHYSICAL EPHEMERIS"); });
+    next([&] { screen.drawLine(0, 0, 639, 349); });
+    next([&] { screen.setForeground(7); });
+    next([&] { screen.setBackground(0); });
+    next([&] { screen.locate(3, 72); });
+    next([&] { screen.write("wraps past the edge \u00b0\u00e9\x01"); });
+    next([&] { screen.drawLine(-100.4, 200.6, 800, 10); });
+    next([&] { screen.locate(10, 40); });
+    next([&] { screen.write("X"); });
+    next([&] { screen.setForeground(2); });
+    next([&] { screen.drawLine(300, 126, 340, 140); });
+    next([&] { screen.tabTo(60); });
+    next([&] { screen.write("tab"); });
+    next([&] { screen.setBackground(4); });
+    next([&] { screen.locate(25, 1); });
+    for (int i = 0; i < 3; ++i) {
+        next([&] { screen.write("scrolled " + std::to_string(i)); });
+        next([&] { screen.endLine(); });
+    }
+    next([&] { screen.drawLine(0, 349, 639, 340); });
+}
+
+// A clear in a new background, then more text and lines than the log keeps
+// before it paints them, without another clear.
+void paintClearAndLongRun(ScreenModel& screen, const Observer& afterEach) {
+    auto next = [&](auto operation) { step(screen, afterEach, operation); };
+    next([&] { screen.setBackground(3); });
+    next([&] { screen.clear(); });
+    next([&] { screen.drawLine(5, 5, 5, 5); });
+    next([&] { screen.write("after the clear", false); });
+    for (int i = 0; i < 9000; ++i) {
+        next([&] { screen.setForeground(i % 16); });
+        next([&] { screen.setBackground((i / 7) % 16); });
+        next([&] { screen.write(std::string(1, static_cast<char>('!' + i % 90))); });
+        if (i % 97 == 0) next([&] { screen.drawLine(i % 640, 0, 639 - i % 640, 349); });
+    }
+    next([&] { screen.setForeground(6); });
+    next([&] { screen.drawLine(424, 20, 424, 300); });
+}
+
+// What the two parts gave when every operation painted its pixels at once.
+constexpr std::uint64_t eagerTextAndLines = 15310734067613285136u;
+constexpr std::uint64_t eagerAfterLongRun = 10855937130286644551u;
+
+TEST(LazyPixels, AreThoseOfPaintingEachOperationAtOnce) {
+    const Observer readEveryTime = [](const ScreenModel& screen) { (void)screen.pixels(); };
+    const Observer neverRead = [](const ScreenModel&) {};
+    int count = 0;
+    const Observer readNowAndThen = [&count](const ScreenModel& screen) {
+        if (++count % 1237 == 0) (void)screen.pixel(0, 0);
+    };
+    ScreenModel eager, lazy, readAtTheClear, sometimes;
+    paintTextAndLines(eager, readEveryTime);
+    paintTextAndLines(lazy, neverRead);
+    paintTextAndLines(readAtTheClear, neverRead);
+    paintTextAndLines(sometimes, readNowAndThen);
+    EXPECT_EQ(fingerprint(eager), eagerTextAndLines);
+    EXPECT_TRUE(readAtTheClear.pixels() == eager.pixels());
+
+    paintClearAndLongRun(eager, readEveryTime);
+    paintClearAndLongRun(lazy, neverRead);
+    paintClearAndLongRun(readAtTheClear, neverRead);
+    paintClearAndLongRun(sometimes, readNowAndThen);
+    EXPECT_EQ(fingerprint(eager), eagerAfterLongRun);
+    EXPECT_TRUE(lazy.pixels() == eager.pixels());
+    EXPECT_TRUE(readAtTheClear.pixels() == eager.pixels());
+    EXPECT_TRUE(sometimes.pixels() == eager.pixels());
+}
+
+TEST(LazyPixels, ACopyPaintsAsItsOriginalAndApartFromIt) {
+    ScreenModel original;
+    original.setForeground(14);
+    original.write("both");
+    original.drawLine(0, 0, 100, 13);
+    ScreenModel copy = original;  // taken with paint still pending in the original
+    copy.drawLine(0, 13, 100, 0);
+    original.locate(25, 1);
+    original.endLine();
+    ScreenModel expected;
+    expected.setForeground(14);
+    expected.write("both");
+    expected.drawLine(0, 0, 100, 13);
+    ScreenModel assigned;
+    assigned = expected;
+    assigned.drawLine(0, 13, 100, 0);
+    EXPECT_TRUE(copy.pixels() == assigned.pixels());
+    expected.locate(25, 1);
+    expected.endLine();
+    EXPECT_TRUE(original.pixels() == expected.pixels());
+    EXPECT_FALSE(original.pixels() == copy.pixels());
 }
 
 }  // namespace

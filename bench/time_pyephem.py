@@ -9,8 +9,7 @@ instants, and prints the figures side by side with their ratios:
   its end, against a Python loop of PyEphem over the same thousand instants;
 - the start of a piped run up to its first prompt.
 
-Usage: time_pyephem.py PATH-TO-JUPITER-BENCHMARKS [PATH-TO-JUPITER]
-(jupiter defaults to the build folder's own, beside bench/.)
+Usage: time_pyephem.py PATH-TO-JUPITER-BENCHMARKS PATH-TO-JUPITER
 """
 import datetime
 import json
@@ -100,8 +99,7 @@ def google_benchmarks(path):
 
 def main():
     benchmarks = sys.argv[1]
-    program = os.path.abspath(sys.argv[2] if len(sys.argv) > 2
-                              else os.path.join(os.path.dirname(benchmarks), "..", "jupiter"))
+    program = os.path.abspath(sys.argv[2])
     seconds = google_benchmarks(benchmarks)
 
     local = local_instants(DATES)

@@ -62,20 +62,23 @@ PixelLayer& PixelLayer::operator=(const PixelLayer& other) {
 
 void PixelLayer::fill(std::uint8_t colour) {
     log_.clear();
-    log_.push_back(Fill{colour});
+    log_.push_back({Operation::Kind::fill, colour, 0, 0, 0, 0, 0, 0});
 }
 
 void PixelLayer::paintCell(int row, int column, char32_t character, std::uint8_t foreground,
                            std::uint8_t background) {
-    record(Cell{static_cast<std::int8_t>(row), static_cast<std::int8_t>(column), foreground, background, character});
+    record({Operation::Kind::cell, foreground, background, character, static_cast<std::int16_t>(row),
+            static_cast<std::int16_t>(column), 0, 0});
 }
 
 void PixelLayer::drawLine(int xa, int ya, int xb, int yb, std::uint8_t colour) {
-    record(Line{static_cast<std::int16_t>(xa), static_cast<std::int16_t>(ya), static_cast<std::int16_t>(xb),
-                static_cast<std::int16_t>(yb), colour});
+    record({Operation::Kind::line, colour, 0, 0, static_cast<std::int16_t>(xa), static_cast<std::int16_t>(ya),
+            static_cast<std::int16_t>(xb), static_cast<std::int16_t>(yb)});
 }
 
-void PixelLayer::scrollTextRow(std::uint8_t background) { record(Scroll{background}); }
+void PixelLayer::scrollTextRow(std::uint8_t background) {
+    record({Operation::Kind::scroll, 0, background, 0, 0, 0, 0, 0});
+}
 
 void PixelLayer::record(const Operation& operation) {
     if (log_.size() >= logLimit) replay();
@@ -83,16 +86,19 @@ void PixelLayer::record(const Operation& operation) {
 }
 
 void PixelLayer::replay() const {
-    struct Painter {
-        Pixels& pixels;
-        void operator()(const Fill& fill) const { pixels.fill(fill.colour); }
-        void operator()(const Cell& cell) const {
-            paintGlyph(pixels, cell.row, cell.column, cell.character, cell.foreground, cell.background);
+    for (const Operation& operation : log_) {
+        switch (operation.kind) {
+        case Operation::Kind::fill: pixels_.fill(operation.colour); break;
+        case Operation::Kind::cell:
+            paintGlyph(pixels_, operation.xa, operation.ya, operation.character, operation.colour,
+                       operation.background);
+            break;
+        case Operation::Kind::line:
+            paintLine(pixels_, operation.xa, operation.ya, operation.xb, operation.yb, operation.colour);
+            break;
+        case Operation::Kind::scroll: scrollPixels(pixels_, operation.background); break;
         }
-        void operator()(const Line& line) const { paintLine(pixels, line.xa, line.ya, line.xb, line.yb, line.colour); }
-        void operator()(const Scroll& scroll) const { scrollPixels(pixels, scroll.background); }
-    };
-    for (const Operation& operation : log_) std::visit(Painter{pixels_}, operation);
+    }
     log_.clear();
 }
 
@@ -126,7 +132,14 @@ void ScreenModel::tabTo(int column) {
     while (cursorColumn_ < column) putCharacter(U' ', true);
 }
 
-void ScreenModel::write(std::string_view utf8Text, bool counts) { write(decodeUtf8(utf8Text), counts); }
+void ScreenModel::write(std::string_view utf8Text, bool counts) {
+    // Nearly all text is ASCII, whose bytes are its characters.
+    if (std::all_of(utf8Text.begin(), utf8Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+        for (char c : utf8Text) putCharacter(static_cast<char32_t>(c), counts);
+        return;
+    }
+    write(decodeUtf8(utf8Text), counts);
+}
 
 void ScreenModel::write(std::u32string_view text, bool counts) {
     for (char32_t c : text) putCharacter(c, counts);
@@ -163,11 +176,16 @@ void ScreenModel::scrollUp() {
 }
 
 void ScreenModel::drawLine(double x1, double y1, double x2, double y2) {
+    // The nearest pixel, floor(v + 0.5), which lies in the allowed range
+    // exactly when v + 0.5 lies in [smallest, largest + 1); a NaN fails too.
+    // Within that range the floor is the truncation, less one below zero
+    // when the truncation rounded up.
     auto toPixel = [](double v) {
-        double rounded = std::floor(v + 0.5);
-        if (!(rounded >= smallestCoordinate && rounded <= largestCoordinate))
+        const double shifted = v + 0.5;
+        if (!(shifted >= smallestCoordinate && shifted < largestCoordinate + 1))
             throw ConsoleFailure("Illegal function call");
-        return static_cast<int>(rounded);
+        const int truncated = static_cast<int>(shifted);
+        return truncated - (truncated > shifted ? 1 : 0);
     };
     int xa = toPixel(x1), ya = toPixel(y1), xb = toPixel(x2), yb = toPixel(y2);
     // A line wholly beyond one edge of the screen leaves no pixel on it.
@@ -184,10 +202,19 @@ std::string ScreenModel::rowText(int row, int columns) const {
     } else {
         while (last > 0 && cell(row, last).character == U' ') --last;
     }
+    static const std::array<bool, 0x80> asciiShowable = [] {
+        std::array<bool, 0x80> showable{};
+        for (char32_t c = 0; c < 0x80; ++c) showable[c] = isShowable(c);
+        return showable;
+    }();
     std::string text;
+    text.reserve(static_cast<std::size_t>(last));
     for (int column = 1; column <= last; ++column) {
-        char32_t c = cell(row, column).character;
-        appendUtf8(text, isShowable(c) ? c : U'?');
+        const char32_t c = cell(row, column).character;
+        if (c < 0x80)
+            text += asciiShowable[c] ? static_cast<char>(c) : '?';
+        else
+            appendUtf8(text, isShowable(c) ? c : U'?');
     }
     return text;
 }

@@ -7,7 +7,6 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-#include <variant>
 #include <vector>
 
 namespace jupiter::console {
@@ -64,11 +63,17 @@ public:
     }
 
 private:
-    struct Fill { std::uint8_t colour; };
-    struct Cell { std::int8_t row, column; std::uint8_t foreground, background; char32_t character; };
-    struct Line { std::int16_t xa, ya, xb, yb; std::uint8_t colour; };
-    struct Scroll { std::uint8_t background; };
-    using Operation = std::variant<Fill, Cell, Line, Scroll>;
+    // One paint operation: the whole screen in one colour, a text cell (at
+    // row and column from 1), a line between two pixels, or a scroll by one
+    // text row. A plain record, so that logging one costs a store.
+    struct Operation {
+        enum class Kind : std::uint8_t { fill, cell, line, scroll };
+        Kind kind;
+        std::uint8_t colour;      // fill, line; a cell's foreground
+        std::uint8_t background;  // cell, scroll
+        char32_t character;       // cell
+        std::int16_t xa, ya, xb, yb;  // a line's ends; a cell's row and column in xa and ya
+    };
 
     void record(const Operation& operation);
     void replay() const;

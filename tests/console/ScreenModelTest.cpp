@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -100,13 +101,18 @@ INSTANTIATE_TEST_SUITE_P(Lines, DrawLine, ::testing::Values(
     LineCase{5, 5, 5, 5, 1},                // a point
     LineCase{-100, 10, 700, 10, 640},       // clipped at both sides
     LineCase{0, -5, 0, 400, 350},
-    LineCase{-32768, -32768, -32000, -32000, 0}));
+    LineCase{-32768, -32768, -32000, -32000, 0},
+    LineCase{-0.6, 5, -0.6, 5, 0},          // rounds down to -1, off the screen
+    LineCase{-0.5, 5, -0.5, 5, 1}));        // rounds up to 0
 
 TEST(DrawLine, ACoordinateBeyondTheRangeIsAFailure) {
     ScreenModel screen;
     EXPECT_THROW(screen.drawLine(0, 0, 32767.6, 0), ConsoleFailure);
     EXPECT_THROW(screen.drawLine(-32769, 0, 0, 0), ConsoleFailure);
     EXPECT_NO_THROW(screen.drawLine(0, 0, 32767, -32768));
+    EXPECT_NO_THROW(screen.drawLine(32767.49, 0, -32768.5, 0));  // they round into the range
+    EXPECT_THROW(screen.drawLine(-32768.51, 0, 0, 0), ConsoleFailure);
+    EXPECT_THROW(screen.drawLine(0, std::nan(""), 0, 0), ConsoleFailure);
 }
 
 TEST(WrittenText, CountsPrintedRowsAndForgetsClearedOnes) {

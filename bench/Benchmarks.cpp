@@ -96,6 +96,9 @@ void reportFormatting(benchmark::State& state) {
 }
 BENCHMARK(reportFormatting);
 
+// One globe at the default settings on a cleared screen, as a cycle draws
+// it: its geometry and its line segments, which only a display that shows
+// pixels paints.
 void drawDisk(benchmark::State& state) {
     std::istringstream input;
     std::ostringstream output;
@@ -105,7 +108,10 @@ void drawDisk(benchmark::State& state) {
     result.earthJupiterDistance = 5.88;
     result.earthDeclination = 0.83;
     const settings::Settings settings = defaultSettings();
-    for (auto _ : state) presentation::drawDisk(screen, settings, result);
+    for (auto _ : state) {
+        screen.clearScreen();
+        presentation::drawDisk(screen, settings, result);
+    }
 }
 BENCHMARK(drawDisk);
 

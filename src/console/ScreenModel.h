@@ -35,7 +35,8 @@ struct TextCell {
 // since the last read is kept as a log of paint operations and replayed, in
 // its order, by the next read, which gives exactly the pixels that painting
 // each operation at once would have given. A view that reads only the text
-// (the piped transcript) thus costs no painting at all.
+// (the piped transcript) thus costs no painting at all. A clear empties the
+// log, and a log that grows long without one is replayed at once.
 class PixelLayer {
 public:
     using Pixels = std::array<std::uint8_t, screenWidth * screenHeight>;

@@ -10,7 +10,7 @@ set -euo pipefail
 
 build=(
   g++ cmake make pkg-config
-  libsdl2-dev libpng-dev zlib1g-dev
+  libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux            # the Terminus 8x14 console font
 )
 test=(

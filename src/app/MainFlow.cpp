@@ -115,6 +115,9 @@ int runProgram(Console& console, std::ostream& errors) {
     } catch (const console::ConsoleFailure& failure) {
         console.reportFailure(failure.what());
         return 1;
+    } catch (const console::WindowClosed&) {
+        console.endProgram();
+        return 0;
     } catch (const console::InputEnded&) {
         console.endProgram();
         errors << "jupiter: input ended before the question was answered\n";

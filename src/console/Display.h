@@ -14,7 +14,8 @@ public:
 
     // Shows the screen, then reads one line typed at the cursor. The screen is
     // left as it was: the console writes the typed text into it afterwards.
-    // Empty optional when input has ended. Throws Interrupted on Ctrl-C.
+    // Empty optional when input has ended. Throws Interrupted on Ctrl-C and
+    // WindowClosed when the user closes the window.
     virtual std::optional<std::string> readLine(ScreenModel& screen) = 0;
     // Shows the screen and waits for any key, or for the end of input.
     virtual void waitForKey(ScreenModel& screen) = 0;

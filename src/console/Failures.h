@@ -19,6 +19,11 @@ public:
     InputEnded() : std::runtime_error("input ended before an answer was given") {}
 };
 
+// The user closed the window: the way a window user quits, so it ends the
+// program like a "no" to the next question. Code that knows only InputEnded
+// still stops the flow at it.
+class WindowClosed : public InputEnded {};
+
 // The user pressed Ctrl-C.
 class Interrupted : public std::runtime_error {
 public:

@@ -10,12 +10,16 @@
 #include "console/LineEditor.h"
 #include "console/Palette.h"
 #include "console/displays/PngImage.h"
+#include "console/displays/WindowManager.h"
 
 namespace jupiter::console {
 namespace {
 
 constexpr int defaultWindowWidth = 960;
 constexpr int defaultWindowHeight = 720;
+// The smallest window that still shows every pixel column of the screen at 4:3.
+constexpr int minimumWindowWidth = screenWidth;
+constexpr int minimumWindowHeight = screenWidth * 3 / 4;
 constexpr auto blinkInterval = std::chrono::milliseconds(500);
 constexpr auto titleMessageTime = std::chrono::seconds(4);
 constexpr auto blinkTimeout = std::chrono::seconds(10);     // then the cursor stays lit
@@ -73,6 +77,8 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(bool anyVideoDriver) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
         return nullptr;
     }
+    // After the renderer, which may make the window anew for its kind of drawing.
+    SDL_SetWindowMinimumSize(window, minimumWindowWidth, minimumWindowHeight);
     SDL_StartTextInput();
     return std::make_unique<WindowDisplay>(Passkey{}, window, renderer, texture);
 }
@@ -130,8 +136,46 @@ void WindowDisplay::present(const ScreenModel& screen, bool cursorShown) {
 }
 
 void WindowDisplay::toggleFullScreen() {
+    if (placeBeforeFullScreen_) {
+        const SDL_Rect place = *placeBeforeFullScreen_;
+        placeBeforeFullScreen_.reset();
+        SDL_SetWindowSize(window_, place.w, place.h);
+        SDL_SetWindowPosition(window_, place.x, place.y);
+        return;
+    }
     const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full || windowManagerRuns(window_)) {
+        SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+        return;
+    }
+    // Without a window manager a full-screen request is carried out by no
+    // one, while SDL takes the window for the display's size and draws the
+    // picture cropped; so the window itself covers the display instead.
+    SDL_Rect bounds;
+    if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(window_), &bounds) != 0) return;
+    SDL_Rect place{};
+    SDL_GetWindowPosition(window_, &place.x, &place.y);
+    SDL_GetWindowSize(window_, &place.w, &place.h);
+    placeBeforeFullScreen_ = place;
+    SDL_SetWindowPosition(window_, bounds.x, bounds.y);
+    SDL_SetWindowSize(window_, bounds.w, bounds.h);
+    SDL_RaiseWindow(window_);
+}
+
+void WindowDisplay::keepMinimumSize() {
+    // A window manager keeps the window at its minimum size; without one, a
+    // client such as xdotool can make it smaller, and the window grows back.
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window_, &width, &height);
+    if (width >= minimumWindowWidth && height >= minimumWindowHeight) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) return;
+    if (windowManagerRuns(window_)) return;  // its decision, not to be fought over
+    SDL_SetWindowSize(window_, std::max(width, minimumWindowWidth), std::max(height, minimumWindowHeight));
+}
+
+bool WindowDisplay::handleWindowEvent(const SDL_Event& event) {
+    if (event.type == SDL_WINDOWEVENT && event.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) keepMinimumSize();
+    return event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET;
 }
 
 void WindowDisplay::saveScreenshot(const ScreenModel& screen) {
@@ -176,7 +220,7 @@ WindowDisplay::KeyResult WindowDisplay::handleKey(const SDL_KeyboardEvent& key, 
 }
 
 std::optional<std::string> WindowDisplay::readLine(ScreenModel& screen) {
-    if (closed_) return std::nullopt;
+    if (closed_) throw WindowClosed();
     using Clock = std::chrono::steady_clock;
     LineEditor editor;
     ScreenModel view = screen;
@@ -205,9 +249,9 @@ std::optional<std::string> WindowDisplay::readLine(ScreenModel& screen) {
         do {
             if (event.type == SDL_QUIT) {
                 closed_ = true;
-                return std::nullopt;
+                throw WindowClosed();
             }
-            if (event.type == SDL_WINDOWEVENT || event.type == SDL_RENDER_TARGETS_RESET) dirty = true;
+            if (handleWindowEvent(event)) dirty = true;
             if (event.type != SDL_TEXTINPUT && event.type != SDL_KEYDOWN) continue;  // mouse and the like
             dirty = true;
             if (event.type == SDL_TEXTINPUT) editor.type(event.text.text);
@@ -229,7 +273,7 @@ void WindowDisplay::waitForKey(ScreenModel& screen) {
         }
         if (event.type == SDL_QUIT) closed_ = true;
         if (event.type == SDL_KEYDOWN) return;
-        if (event.type == SDL_WINDOWEVENT) present(screen, false);
+        if (handleWindowEvent(event)) present(screen, false);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "console/Display.h"
@@ -49,6 +50,9 @@ private:
     KeyResult handleKey(const SDL_KeyboardEvent& key, LineEditor& editor, const ScreenModel& view);
     void uploadPixels(const ScreenModel& screen);
     void toggleFullScreen();
+    void keepMinimumSize();
+    // Follows a change of the window; true when the picture must be drawn again.
+    bool handleWindowEvent(const SDL_Event& event);
     void saveScreenshot(const ScreenModel& screen);
     void updateTitle();
 
@@ -57,6 +61,8 @@ private:
     SDL_Texture* texture_;
     std::optional<std::array<std::uint8_t, screenWidth * screenHeight>> uploaded_;  // what the texture holds
     bool closed_ = false;
+    // Where the window stood before it covered the display by itself (no window manager).
+    std::optional<SDL_Rect> placeBeforeFullScreen_;
     std::string screenshotMessage_;  // the file the screenshot key saved, or its failure, for the title
     std::chrono::steady_clock::time_point titleResetAt_{};
 };

@@ -8,6 +8,7 @@
 
 #include <filesystem>
 
+#include "console/Failures.h"
 #include "console/LineEditor.h"
 #include "console/Palette.h"
 #include "support/ScriptedRun.h"
@@ -115,13 +116,21 @@ TEST_F(DummyWindow, AFailedScreenshotIsShownAndTheInputGoesOn) {
     EXPECT_NE(std::string(SDL_GetWindowTitle(window->window())).find("screenshot failed"), std::string::npos);
 }
 
-TEST_F(DummyWindow, ClosingTheWindowEndsTheInput) {
+TEST_F(DummyWindow, ClosingTheWindowIsItsOwnEndOfInput) {
     ScreenModel screen;
     SDL_Event quit{};
     quit.type = SDL_QUIT;
     SDL_PushEvent(&quit);
-    EXPECT_EQ(window->readLine(screen), std::nullopt);
-    EXPECT_EQ(window->readLine(screen), std::nullopt);  // and stays ended
+    EXPECT_THROW(window->readLine(screen), WindowClosed);
+    EXPECT_THROW(window->readLine(screen), WindowClosed);  // and stays ended
+}
+
+TEST_F(DummyWindow, TheWindowCannotBeMadeSmallerThanTheScreenAtFourToThree) {
+    SDL_SetWindowSize(window->window(), 400, 300);
+    int width = 0, height = 0;
+    SDL_GetWindowSize(window->window(), &width, &height);
+    EXPECT_EQ(width, 640);
+    EXPECT_EQ(height, 480);
 }
 
 TEST_F(DummyWindow, AnyKeyEndsTheWait) {

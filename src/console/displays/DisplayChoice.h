@@ -12,4 +12,8 @@ namespace jupiter::console {
 // output are terminals; otherwise piped.
 std::unique_ptr<Display> chooseDisplay();
 
+// The window, when DISPLAY or WAYLAND_DISPLAY names a desktop that SDL can
+// open it on; null otherwise. Nothing reaches standard output or error on the way.
+std::unique_ptr<Display> openWindowQuietly();
+
 }  // namespace jupiter::console

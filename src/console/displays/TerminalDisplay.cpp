@@ -1,62 +1,89 @@
 #include "console/displays/TerminalDisplay.h"
 
-#include <termios.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
+#include <csignal>
 
 #include "console/Interrupt.h"
+#include "console/LineEditor.h"
+#include "console/displays/TerminalKeys.h"
 #include "console/displays/TerminalRendering.h"
 
 namespace jupiter::console {
 namespace {
 
-// Reads one byte; false at the end of input. Ctrl-C interrupts the read.
-bool readByte(int descriptor, char& byte) {
-    for (;;) {
-        ssize_t count = read(descriptor, &byte, 1);
-        if (count == 1) return true;
-        if (count < 0 && errno == EINTR) {
-            throwIfInterrupted();
-            continue;
-        }
-        return false;
-    }
+// A terminal sends the bytes of one key together; an ESC with nothing after
+// it for this long is the Escape key itself.
+constexpr std::chrono::milliseconds escapeDelay(50);
+// The wait between looks at the interrupt request when no key comes.
+constexpr std::chrono::milliseconds idleWake(250);
+
+// Set by SIGWINCH and SIGCONT: the terminal's contents are no longer ours.
+volatile std::sig_atomic_t repaintRequested = 0;
+void noteRepaint(int) { repaintRequested = 1; }
+
+bool takeRepaintRequest() {
+    if (!repaintRequested) return false;
+    repaintRequested = 0;
+    return true;
 }
 
-// Single keystrokes without echo for as long as it lives.
-class RawKeys {
-public:
-    explicit RawKeys(int descriptor) : descriptor_(descriptor) {
-        active_ = tcgetattr(descriptor, &saved_) == 0;
-        if (!active_) return;
-        termios raw = saved_;
-        raw.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO);
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(descriptor, TCSANOW, &raw);
-    }
-    ~RawKeys() {
-        if (active_) tcsetattr(descriptor_, TCSANOW, &saved_);
-    }
-    RawKeys(const RawKeys&) = delete;
-    RawKeys& operator=(const RawKeys&) = delete;
+struct ::sigaction installRepaintHandler(int signal) {
+    struct ::sigaction action {}, previous {};
+    action.sa_handler = noteRepaint;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // no SA_RESTART: the wait for a key returns and repaints
+    sigaction(signal, &action, &previous);
+    return previous;
+}
 
-private:
-    int descriptor_;
-    termios saved_{};
-    bool active_ = false;
-};
+// The screen with the typed text written at the cursor, as the user sees it while typing.
+ScreenModel withTypedText(const ScreenModel& screen, const std::string& typed) {
+    ScreenModel view = screen;
+    view.write(typed, false);
+    return view;
+}
 
 }  // namespace
 
+TerminalDisplay::KeyMode::KeyMode(int descriptor) : descriptor_(descriptor) {
+    termios current{};
+    if (tcgetattr(descriptor, &current) != 0) return;
+    saved_ = current;
+    apply();
+}
+
+void TerminalDisplay::KeyMode::apply() {
+    if (!saved_) return;
+    termios keys = *saved_;
+    // No line editing, no echo and no literal-next key; Ctrl-C, Ctrl-Z and
+    // Ctrl-\ still signal.
+    keys.c_lflag &= ~static_cast<tcflag_t>(ICANON | ECHO | IEXTEN);
+    keys.c_cc[VMIN] = 1;
+    keys.c_cc[VTIME] = 0;
+    tcsetattr(descriptor_, TCSANOW, &keys);
+}
+
+TerminalDisplay::KeyMode::~KeyMode() {
+    if (saved_) tcsetattr(descriptor_, TCSANOW, &*saved_);
+}
+
 TerminalDisplay::TerminalDisplay(int inputDescriptor, int outputDescriptor)
-    : input_(inputDescriptor), output_(outputDescriptor) {
+    : input_(inputDescriptor),
+      output_(outputDescriptor),
+      previousResize_(installRepaintHandler(SIGWINCH)),
+      previousContinue_(installRepaintHandler(SIGCONT)) {
     writeOut("\x1b[2J");
 }
 
 TerminalDisplay::~TerminalDisplay() {
     if (!finished_) writeOut(terminalGoodbye());
+    sigaction(SIGWINCH, &previousResize_, nullptr);
+    sigaction(SIGCONT, &previousContinue_, nullptr);
 }
 
 void TerminalDisplay::writeOut(const std::string& text) {
@@ -69,31 +96,97 @@ void TerminalDisplay::writeOut(const std::string& text) {
     }
 }
 
-void TerminalDisplay::show(const ScreenModel& screen) { writeOut(renderForTerminal(screen)); }
+bool TerminalDisplay::fits() const {
+    winsize size{};
+    if (ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return true;  // unknown
+    return size.ws_col >= textColumns && size.ws_row >= textRows;
+}
+
+void TerminalDisplay::show(const ScreenModel& screen, bool wholeScreen) {
+    winsize size{};
+    const bool known = ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
+    if (known && (size.ws_col < textColumns || size.ws_row < textRows)) {
+        writeOut(terminalTooSmall(size.ws_col, size.ws_row));
+        tooSmallShown_ = true;
+        return;
+    }
+    if (wholeScreen || tooSmallShown_) writeOut("\x1b[0m\x1b[2J");
+    tooSmallShown_ = false;
+    writeOut(renderForTerminal(screen));
+}
+
+std::optional<TerminalKey> TerminalDisplay::nextKey(TerminalKeyDecoder& keys, KeyMode& mode,
+                                                    const ScreenModel& view) {
+    for (;;) {
+        if (takeRepaintRequest()) {
+            mode.apply();
+            show(view, true);
+        }
+        const auto wait = keys.midKey() ? escapeDelay : idleWake;
+        pollfd waiting{input_, POLLIN, 0};
+        const int ready = poll(&waiting, 1, static_cast<int>(wait.count()));
+        throwIfInterrupted();
+        if (ready < 0 && errno != EINTR) return std::nullopt;
+        if (ready <= 0) {
+            if (keys.midKey()) return keys.timeOut();
+            continue;
+        }
+        unsigned char byte = 0;
+        const ssize_t count = read(input_, &byte, 1);
+        throwIfInterrupted();
+        if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (count != 1) return std::nullopt;  // the terminal hung up
+        TerminalKey key = keys.take(byte);
+        if (key.kind != TerminalKey::Kind::incomplete) return key;
+    }
+}
 
 std::optional<std::string> TerminalDisplay::readLine(ScreenModel& screen) {
-    show(screen);
-    std::string line;
-    char byte;
+    using Kind = TerminalKey::Kind;
+    KeyMode mode(input_);
+    TerminalKeyDecoder keys;
+    LineEditor editor;
+    ScreenModel view = screen;
+    show(view, false);
     for (;;) {
-        if (!readByte(input_, byte)) {
-            if (line.empty()) return std::nullopt;
-            return line;  // Ctrl-D after some text ends the line as typed
+        std::optional<TerminalKey> key = nextKey(keys, mode, view);
+        if (!key) return editor.text().empty() ? std::nullopt : std::optional(editor.text());
+        if (!fits()) continue;  // keys typed at a screen the user cannot see are dropped
+        switch (key->kind) {
+        case Kind::enter:
+            return editor.text();
+        case Kind::endOfInput:
+            if (editor.text().empty()) return std::nullopt;
+            continue;
+        case Kind::character:
+            editor.type(key->text);
+            break;
+        case Kind::backspace:
+            editor.backspace();
+            break;
+        case Kind::eraseLine:
+            editor.clear();
+            break;
+        default:
+            continue;
         }
-        if (byte == '\n') return line;
-        line += byte;
+        view = withTypedText(screen, editor.text());
+        show(view, false);
     }
 }
 
 void TerminalDisplay::waitForKey(ScreenModel& screen) {
-    show(screen);
-    RawKeys raw(input_);
-    char byte;
-    (void)readByte(input_, byte);
+    KeyMode mode(input_);
+    TerminalKeyDecoder keys;
+    show(screen, false);
+    for (;;) {
+        if (!nextKey(keys, mode, screen)) return;
+        if (fits()) return;
+    }
 }
 
 void TerminalDisplay::finish(ScreenModel& screen) {
-    show(screen);
+    show(screen, false);
     writeOut(terminalGoodbye());
     finished_ = true;
 }

@@ -78,6 +78,14 @@ std::string renderForTerminal(const ScreenModel& screen) {
     return out;
 }
 
+std::string terminalTooSmall(int columns, int rows) {
+    std::string notice = "jupiter needs " + std::to_string(textColumns) + " x " + std::to_string(textRows) +
+                         ", has " + std::to_string(columns) + " x " + std::to_string(rows);
+    // Short of the last column, where a terminal would wrap or scroll.
+    notice.resize(std::min(notice.size(), static_cast<std::size_t>(std::max(columns - 1, 0))));
+    return "\x1b[0m\x1b[2J\x1b[H" + notice;
+}
+
 std::string terminalGoodbye() { return "\x1b[0m\x1b[" + std::to_string(textRows) + ";1H\r\n\x1b[?25h"; }
 
 }  // namespace jupiter::console

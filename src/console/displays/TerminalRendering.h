@@ -22,4 +22,8 @@ std::string renderForTerminal(const ScreenModel& screen);
 // Resets the colours and leaves the cursor on the row below the grid.
 std::string terminalGoodbye();
 
+// What a terminal of `columns` x `rows` shows while it is too small for the
+// grid: one line, within its width, with the size needed and the size it has.
+std::string terminalTooSmall(int columns, int rows);
+
 }  // namespace jupiter::console

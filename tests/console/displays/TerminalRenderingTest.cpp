@@ -29,5 +29,12 @@ TEST(TerminalRendering, DrawsTextAndBrailleWithoutRawControlCharacters) {
         EXPECT_EQ(out[at + 1], '[');  // every escape is one of ours
 }
 
+TEST(TerminalRendering, ATooSmallTerminalGetsOneLineWithinItsWidth) {
+    const std::string clear = "\x1b[0m\x1b[2J\x1b[H";
+    EXPECT_EQ(terminalTooSmall(60, 20), clear + "jupiter needs 80 x 25, has 60 x 20");
+    EXPECT_EQ(terminalTooSmall(12, 5), clear + "jupiter nee");  // short of the last column
+    EXPECT_EQ(terminalTooSmall(1, 1), clear);
+}
+
 }  // namespace
 }  // namespace jupiter::console

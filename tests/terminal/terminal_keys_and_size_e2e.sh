@@ -83,6 +83,8 @@ screen | grep -q "Redo from start" && { echo "an answer was refused"; screen; ex
 # A stop and a resize each draw the whole screen again.
 keys C-z
 wait_for "Stopped"
+last_colours=$(grep -ao $'\x1b\[[0-9;]*m' "$work/raw" | tail -n1)
+[ "$last_colours" = $'\x1b[0m' ] || { echo "the shell got the program's colours at Ctrl-Z"; exit 1; }
 answer "fg"
 sleep 0.3
 report_shown "Ctrl-Z and fg"

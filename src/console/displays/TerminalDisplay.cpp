@@ -32,13 +32,35 @@ bool takeRepaintRequest() {
     return true;
 }
 
-struct ::sigaction installRepaintHandler(int signal) {
+struct ::sigaction installHandler(int signal, void (*handler)(int)) {
     struct ::sigaction action {}, previous {};
-    action.sa_handler = noteRepaint;
+    action.sa_handler = handler;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: the wait for a key returns and repaints
     sigaction(signal, &action, &previous);
     return previous;
+}
+
+// The terminal that Ctrl-Z hands back to the shell, while a display draws on it.
+volatile std::sig_atomic_t stoppingOutput = -1;
+constexpr char plainColoursAndCursor[] = "\x1b[0m\x1b[?25h";
+
+// Ctrl-Z: the shell's prompt gets the terminal's own colours and a visible
+// cursor, then the program stops as it would have; SIGCONT repaints.
+void stopPolitely(int) {
+    const int savedErrno = errno;
+    if (stoppingOutput >= 0) {
+        [[maybe_unused]] const ssize_t ignored =
+            write(stoppingOutput, plainColoursAndCursor, sizeof plainColoursAndCursor - 1);
+    }
+    installHandler(SIGTSTP, SIG_DFL);
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGTSTP);
+    sigprocmask(SIG_UNBLOCK, &stop, nullptr);
+    raise(SIGTSTP);  // stopped here until fg
+    installHandler(SIGTSTP, stopPolitely);
+    errno = savedErrno;
 }
 
 // The screen with the typed text written at the cursor, as the user sees it while typing.
@@ -75,8 +97,10 @@ TerminalDisplay::KeyMode::~KeyMode() {
 TerminalDisplay::TerminalDisplay(int inputDescriptor, int outputDescriptor)
     : input_(inputDescriptor),
       output_(outputDescriptor),
-      previousResize_(installRepaintHandler(SIGWINCH)),
-      previousContinue_(installRepaintHandler(SIGCONT)) {
+      previousResize_(installHandler(SIGWINCH, noteRepaint)),
+      previousContinue_(installHandler(SIGCONT, noteRepaint)),
+      previousStop_(installHandler(SIGTSTP, stopPolitely)) {
+    stoppingOutput = outputDescriptor;
     writeOut("\x1b[2J");
 }
 
@@ -84,6 +108,8 @@ TerminalDisplay::~TerminalDisplay() {
     if (!finished_) writeOut(terminalGoodbye());
     sigaction(SIGWINCH, &previousResize_, nullptr);
     sigaction(SIGCONT, &previousContinue_, nullptr);
+    sigaction(SIGTSTP, &previousStop_, nullptr);
+    stoppingOutput = -1;
 }
 
 void TerminalDisplay::writeOut(const std::string& text) {

@@ -52,7 +52,7 @@ private:
     int input_, output_;
     bool tooSmallShown_ = false;
     bool finished_ = false;
-    struct ::sigaction previousResize_ {}, previousContinue_ {};
+    struct ::sigaction previousResize_ {}, previousContinue_ {}, previousStop_ {};
 };
 
 }  // namespace jupiter::console

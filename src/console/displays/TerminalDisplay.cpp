@@ -173,7 +173,7 @@ std::optional<std::string> TerminalDisplay::readLine(ScreenModel& screen) {
     TerminalKeyDecoder keys;
     LineEditor editor;
     ScreenModel view = screen;
-    show(view, false);
+    show(view, takeRepaintRequest());  // a resize since the last question clears the whole terminal
     for (;;) {
         std::optional<TerminalKey> key = nextKey(keys, mode, view);
         if (!key) return editor.text().empty() ? std::nullopt : std::optional(editor.text());
@@ -204,7 +204,7 @@ std::optional<std::string> TerminalDisplay::readLine(ScreenModel& screen) {
 void TerminalDisplay::waitForKey(ScreenModel& screen) {
     KeyMode mode(input_);
     TerminalKeyDecoder keys;
-    show(screen, false);
+    show(screen, takeRepaintRequest());
     for (;;) {
         if (!nextKey(keys, mode, screen)) return;
         if (fits()) return;

@@ -26,6 +26,10 @@ wait_for() {  # text
   for _ in $(seq 100); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
   echo "never saw: $1"; screen; exit 1
 }
+wait_gone() {  # text
+  for _ in $(seq 100); do screen | grep -qF -- "$1" || return 0; sleep 0.1; done
+  echo "still there: $1"; screen; exit 1
+}
 keys() { tmux -S "$socket" send-keys "$@"; }
 answer() { keys -l -- "$1"; keys Enter; }
 resize() { tmux -S "$socket" resize-window -x "$1" -y "$2"; }
@@ -33,8 +37,9 @@ resize() { tmux -S "$socket" resize-window -x "$1" -y "$2"; }
 # job: Ctrl-Z stops all of it, and fg lets it go on.
 cat >"$work/run.sh" <<RUN
 env -u DISPLAY -u XDG_RUNTIME_DIR WAYLAND_DISPLAY=wayland-jupiter-test '$program'
-echo STATUS=\$? >status
+status=\$?
 stty -a >stty
+echo STATUS=\$status >status
 RUN
 run_program() {
   rm -f "$work/status"
@@ -62,6 +67,7 @@ resize 60 20
 wait_for "jupiter needs 80 x 25, has 60 x 20"
 [ "$(screen | grep -c .)" -eq 1 ] || { echo "more than the notice in a small terminal"; screen; exit 1; }
 answer "x"
+sleep 0.3  # read while the pane is small
 resize 100 30
 wait_for "DO YOU WANT TO CONTINUE (Y/N)?"
 [ "$(screen | sed -n 1p)" = "                        PHYSICAL EPHEMERIS OF JUPITER" ] || { echo "title after the resize"; screen; exit 1; }
@@ -72,7 +78,7 @@ answer ""
 
 # Cursor and function keys between the typed characters change nothing.
 wait_for "Use system date (Y/n)"
-keys -l x; keys BSpace Left Up F1 F5 Home Escape; sleep 0.1; keys -l n; keys Down End Enter
+keys Escape; sleep 0.2; keys -l x; keys BSpace Left Up F1 F5 Home; keys -l n; keys Down End Enter
 wait_for "YR,MO,DAY"
 keys -l "1990,9"; keys Left Left Right; keys -l ",15"; keys Enter
 wait_for "Use system time (Y/n)"
@@ -86,9 +92,8 @@ wait_for "Stopped"
 last_colours=$(grep -ao $'\x1b\[[0-9;]*m' "$work/raw" | tail -n1)
 [ "$last_colours" = $'\x1b[0m' ] || { echo "the shell got the program's colours at Ctrl-Z"; exit 1; }
 answer "fg"
-sleep 0.3
+wait_gone "Stopped"  # the whole screen drawn again
 report_shown "Ctrl-Z and fg"
-screen | grep -q Stopped && { echo "the shell's lines stayed on the screen"; screen; exit 1; }
 resize 70 40
 wait_for "jupiter needs 80 x 25, has 70 x 40"
 resize 90 26

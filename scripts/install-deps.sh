@@ -17,6 +17,7 @@ test=(
   libgtest-dev libgmock-dev
   python3 python3-ephem          # independent ephemeris for the accuracy test
   xvfb xdotool imagemagick tmux  # driving the window and the terminal in tests
+  x11-utils                      # xwininfo and xprop: the window's size and hints
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
 )
 packaging=(

@@ -1,7 +1,6 @@
 #include "console/displays/TerminalDisplay.h"
 
 #include <poll.h>
-#include <sys/ioctl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,17 +121,16 @@ void TerminalDisplay::writeOut(const std::string& text) {
     }
 }
 
-bool TerminalDisplay::fits() const {
+std::optional<winsize> TerminalDisplay::tooSmall() const {
     winsize size{};
-    if (ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return true;  // unknown
-    return size.ws_col >= textColumns && size.ws_row >= textRows;
+    if (ioctl(output_, TIOCGWINSZ, &size) != 0 || size.ws_col == 0 || size.ws_row == 0) return std::nullopt;  // unknown
+    if (size.ws_col >= textColumns && size.ws_row >= textRows) return std::nullopt;
+    return size;
 }
 
 void TerminalDisplay::show(const ScreenModel& screen, bool wholeScreen) {
-    winsize size{};
-    const bool known = ioctl(output_, TIOCGWINSZ, &size) == 0 && size.ws_col > 0 && size.ws_row > 0;
-    if (known && (size.ws_col < textColumns || size.ws_row < textRows)) {
-        writeOut(terminalTooSmall(size.ws_col, size.ws_row));
+    if (const std::optional<winsize> size = tooSmall()) {
+        writeOut(terminalTooSmall(size->ws_col, size->ws_row));
         tooSmallShown_ = true;
         return;
     }
@@ -177,7 +175,7 @@ std::optional<std::string> TerminalDisplay::readLine(ScreenModel& screen) {
     for (;;) {
         std::optional<TerminalKey> key = nextKey(keys, mode, view);
         if (!key) return editor.text().empty() ? std::nullopt : std::optional(editor.text());
-        if (!fits()) continue;  // keys typed at a screen the user cannot see are dropped
+        if (tooSmall()) continue;  // keys typed at a screen the user cannot see are dropped
         switch (key->kind) {
         case Kind::enter:
             return editor.text();
@@ -207,7 +205,7 @@ void TerminalDisplay::waitForKey(ScreenModel& screen) {
     show(screen, takeRepaintRequest());
     for (;;) {
         if (!nextKey(keys, mode, screen)) return;
-        if (fits()) return;
+        if (!tooSmall()) return;
     }
 }
 

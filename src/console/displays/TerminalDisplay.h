@@ -5,6 +5,7 @@
 // (SIGWINCH) and a return from Ctrl-Z (SIGCONT) draw the whole screen again;
 // a terminal smaller than the grid shows a line that says so instead.
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 
 #include <optional>
@@ -45,7 +46,8 @@ private:
     // The next key, or an empty optional at the end of input. Repaints
     // `view` when the terminal asks for it.
     std::optional<TerminalKey> nextKey(TerminalKeyDecoder& keys, KeyMode& mode, const ScreenModel& view);
-    bool fits() const;
+    // The terminal's size when it is known and smaller than the grid.
+    std::optional<winsize> tooSmall() const;
     void show(const ScreenModel& screen, bool wholeScreen);
     void writeOut(const std::string& text);
 

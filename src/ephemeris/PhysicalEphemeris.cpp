@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "ephemeris/JupiterSize.h"
 #include "ephemeris/Positions.h"
 
 namespace jupiter::ephemeris {
@@ -10,8 +11,16 @@ namespace {
 using std::cos;
 using std::sin;
 
-// Apparent equatorial diameter at one astronomical unit, arc seconds.
-constexpr double diameterAtOneAu = 197;
+// Jupiter's visual magnitude, from A. Mallama and J. L. Hilton, "Computing
+// apparent planetary magnitudes for The Astronomical Almanac", Astronomy and
+// Computing 25, 10 (2018): V = 5 log10(r Delta) + V(1,0) + c1 i + c2 i^2, with
+// i the phase angle in degrees. The paper fits it for i up to 12 degrees,
+// which covers every angle Jupiter shows from the Earth. (The older law
+// 5 log10(r Delta) - 9.09 + 0.016 i, with the phase term of Mars, made Jupiter
+// 0.3 mag too faint at opposition and 0.4 mag near quadrature.)
+constexpr double magnitudeAtUnitDistances = -9.395;  // V(1,0), mag
+constexpr double linearPhaseCoefficient = -3.7e-4;   // mag per degree
+constexpr double squarePhaseCoefficient = 6.16e-4;   // mag per square degree
 
 double arcsineDegrees(double s) { return std::atan(s / std::sqrt(1 - s * s)) * degreesPerRadian; }
 
@@ -37,6 +46,7 @@ RotationSystem nextRotationSystem(RotationElements& elements) {
     return system;
 }
 
+// a, d: Jupiter's right ascension and declination; a0, d0: the pole's; all radians.
 double subEarthNodeAngle(double a, double d, double a0, double d0) {
     const double h = a0 - a;
     const double den = cos(d) * sin(h);
@@ -47,11 +57,11 @@ double subEarthNodeAngle(double a, double d, double a0, double d0) {
 }
 
 double centralMeridian(const RotationSystem& system, double daysFromJ2000, double earthJupiterDistance,
-                       double centuriesFromJ2000, double nodeAngle) {
+                       double centuriesFromJ2000, double nodeAngleDegrees) {
     // The rotation is dated back by the light time from Jupiter to the Earth.
     const double w = (daysFromJ2000 - lightDaysPerAu * earthJupiterDistance) * system.dailyRate +
                      system.epochAngle + system.centuryTerm * centuriesFromJ2000;
-    const double meridian = reduceDegrees(w - nodeAngle);
+    const double meridian = reduceDegrees(w - nodeAngleDegrees);
     return std::floor(meridian * 100 + 0.5) / 100;
 }
 
@@ -70,7 +80,7 @@ double axisPositionAngle(double a, double d, double a0, double d0) {
     return p;
 }
 
-double angularDiameter(double earthJupiterDistance) { return diameterAtOneAu / earthJupiterDistance; }
+double angularDiameter(double earthJupiterDistanceAu) { return diameterAtOneAuArcSeconds / earthJupiterDistanceAu; }
 
 double phase(double r, double delta, double bigR) {
     return ((r + delta) * (r + delta) - bigR * bigR) / (r * delta * 4);
@@ -82,12 +92,9 @@ double phaseAngle(double r, double delta, double bigR) {
 }
 
 double magnitude(double r, double delta, double phaseAngleDegrees) {
-    // 5 log10(r Delta) + 0.016 i - 9.09: the magnitude at unit distances from
-    // the Sun and the Earth, the distance term, and a linear phase coefficient
-    // in magnitudes per degree of phase angle i.
-    double m = 5 * std::log(delta * r) / std::log(singlePrecision(10.0f));
-    m = phaseAngleDegrees * singlePrecision(0.016f) + singlePrecision(-1.52f) + m;
-    return m - singlePrecision(7.57f);
+    const double i = phaseAngleDegrees;
+    return 5 * std::log10(r * delta) + magnitudeAtUnitDistances + linearPhaseCoefficient * i +
+           squarePhaseCoefficient * i * i;
 }
 
 EphemerisResult computeEphemeris(double daysFromJ2000, double centuriesFrom1900, RotationElements& elements) {

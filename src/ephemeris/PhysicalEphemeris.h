@@ -30,21 +30,27 @@ PoleDirection poleDirection(double centuriesFrom1900, RotationElements& elements
 RotationSystem nextRotationSystem(RotationElements& elements);
 
 // Angle in Jupiter's equator from the node on the Earth's equator to the
-// direction of the Earth, degrees, -90 to 270. All arguments in radians.
-double subEarthNodeAngle(double rightAscension, double declination, double poleRightAscension,
-                         double poleDeclination);
+// direction of the Earth, degrees, -90 to 270.
+double subEarthNodeAngle(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
+                         double poleRightAscensionRadians, double poleDeclinationRadians);
 // Central meridian at the light-retarded instant, degrees rounded to hundredths.
-double centralMeridian(const RotationSystem& system, double daysFromJ2000, double earthJupiterDistance,
-                       double centuriesFromJ2000, double nodeAngle);
+double centralMeridian(const RotationSystem& system, double daysFromJ2000, double earthJupiterDistanceAu,
+                       double centuriesFromJ2000, double nodeAngleDegrees);
 
-double earthDeclination(double rightAscension, double declination, double poleRightAscension,
-                        double poleDeclination);
-double axisPositionAngle(double rightAscension, double declination, double poleRightAscension,
-                         double poleDeclination);
-double angularDiameter(double earthJupiterDistance);
-double phase(double sunJupiterDistance, double earthJupiterDistance, double sunEarthDistance);
-double phaseAngle(double sunJupiterDistance, double earthJupiterDistance, double sunEarthDistance);
-double magnitude(double sunJupiterDistance, double earthJupiterDistance, double phaseAngleDegrees);
+// Declination of the Earth above Jupiter's equator, degrees.
+double earthDeclination(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
+                        double poleRightAscensionRadians, double poleDeclinationRadians);
+// Position angle of the axis from north through east, degrees, 0 to below 360.
+double axisPositionAngle(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
+                         double poleRightAscensionRadians, double poleDeclinationRadians);
+// Equatorial diameter, arc seconds.
+double angularDiameter(double earthJupiterDistanceAu);
+// Illuminated fraction of the disk, 0 to 1.
+double phase(double sunJupiterDistanceAu, double earthJupiterDistanceAu, double sunEarthDistanceAu);
+// The angle Sun-Jupiter-Earth, degrees.
+double phaseAngle(double sunJupiterDistanceAu, double earthJupiterDistanceAu, double sunEarthDistanceAu);
+// Visual magnitude V.
+double magnitude(double sunJupiterDistanceAu, double earthJupiterDistanceAu, double phaseAngleDegrees);
 
 // The whole computation for one instant, given as days from J2000.0 and
 // Julian centuries from 1900 January 0.5 (both with ET minus UT applied), in

@@ -39,8 +39,13 @@ PositionSeries computePositions(double d, double t) {
     bigR = bigR - cos(2 * gs) * singlePrecision(0.00014f);
     const double lambdaS = p.sunLongitude = s / arcSecondsPerRadian + ls;
 
-    // Jupiter's heliocentric longitude sum P, arc seconds. The equation of the
-    // centre is the 19934" of the published theory.
+    // Jupiter's heliocentric longitude sum P, arc seconds. The leading term,
+    // the equation of the centre, is 19934" sin G5 in Van Flandern and
+    // Pulkkinen's table, and 19934" is right: it is 2 e with Jupiter's
+    // eccentricity e = 0.0483. The 11934" of an earlier version puts Jupiter
+    // up to 2.2 degrees off in longitude, which turns the central meridians
+    // up to 2.8 degrees (1.5 degrees in the median) and the position angle up
+    // to 1.3 degrees away from an independent ephemeris.
     double bigP = sin(g5) * 19934;
     bigP = t * 5023 + bigP + 2511;
     bigP = cos(2 * g5 - 5 * g6) * 1093 + bigP;

@@ -1,9 +1,17 @@
 #pragma once
 // The constants of Jupiter's rotation, taken one after another in every
-// cycle: the north pole (the IAU direction at J2000, 268.05 and 64.49 degrees,
-// carried to the equator of date by the precession of about 0.107 and -0.015
-// degrees a century), then System I, then System II (the IAU prime meridians
-// at J2000 and their daily rates).
+// cycle. They are those of the IAU Working Group on Cartographic Coordinates
+// and Rotational Elements of the Planets and Satellites, as in its 2000 report
+// (P. K. Seidelmann et al., Celestial Mechanics and Dynamical Astronomy 82,
+// 83, 2002):
+// - the north pole, alpha0 = 268.05 - 0.009 T and delta0 = 64.49 + 0.003 T
+//   degrees on the J2000 equator, here carried to the mean equator of date by
+//   the precession, which makes the rates about 0.107 and -0.015 degrees a
+//   Julian century;
+// - the prime meridians of System I and System II, W = 67.1 + 877.900 d and
+//   W = 43.3 + 870.270 d degrees (d in days from J2000), with 1.291 degrees a
+//   century for the precession of the node of Jupiter's equator along the
+//   equator of date, from which W is counted here.
 #include <array>
 #include <cstddef>
 

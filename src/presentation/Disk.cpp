@@ -32,8 +32,9 @@ void drawParallel(console::Console& console, DiskView& view, double latitudeDegr
         stepTo(console, view, p, lambda * radiansPerDegree);
 }
 
-bool parallelFacesEarth(double latitude, double earthDeclination) {
-    return earthDeclination <= 0 ? latitude <= earthDeclination + 90 : latitude >= earthDeclination - 90;
+bool parallelFacesEarth(double latitudeDegrees, double earthDeclinationDegrees) {
+    const double d = earthDeclinationDegrees;
+    return d <= 0 ? latitudeDegrees <= d + 90 : latitudeDegrees >= d - 90;
 }
 
 void drawParallels(console::Console& console, DiskView& view, double interval, double earthDeclination) {
@@ -93,33 +94,34 @@ std::vector<double> gridLines(double first, double interval, double last) {
     return lines;
 }
 
-DiskView makeDiskView(double earthJupiterDistance, double earthDeclination, double flatteningFactor) {
+DiskView makeDiskView(double earthJupiterDistanceAu, double earthDeclinationDegrees, double flatteningFactor) {
     DiskView view;
-    view.radius = radiusAtOneAu / earthJupiterDistance;
-    view.tilt = earthDeclination * radiansPerDegree;
+    view.radius = radiusAtOneAu / earthJupiterDistanceAu;
+    view.tilt = earthDeclinationDegrees * radiansPerDegree;
     view.cosTilt = cos(view.tilt);
     view.sinTilt = sin(view.tilt);
     view.flatteningFactor = flatteningFactor;
     return view;
 }
 
-ProjectedPoint projectPoint(const DiskView& view, double latitude, double longitude) {
-    const double x = view.centreX + view.radius * cos(latitude) * sin(longitude);
-    const double u = view.radius * sin(latitude);                    // towards the north pole
-    const double w = view.radius * cos(latitude) * cos(longitude);   // towards the Earth
+ProjectedPoint projectPoint(const DiskView& view, double latitudeRadians, double longitudeRadians) {
+    const double phi = latitudeRadians, lambda = longitudeRadians;
+    const double x = view.centreX + view.radius * cos(phi) * sin(lambda);
+    const double u = view.radius * sin(phi);               // towards the north pole
+    const double w = view.radius * cos(phi) * cos(lambda);  // towards the Earth
     const double depth = w * view.cosTilt + u * view.sinTilt;
     const double y = view.centreY + u * view.cosTilt - w * view.sinTilt;
     return {x, y, depth};
 }
 
-void placePen(DiskView& view, double latitude, double longitude) {
-    const ProjectedPoint point = projectPoint(view, latitude, longitude);
+void placePen(DiskView& view, double latitudeRadians, double longitudeRadians) {
+    const ProjectedPoint point = projectPoint(view, latitudeRadians, longitudeRadians);
     view.penX = point.x;
     view.penY = point.y;
 }
 
-bool stepTo(console::Console& console, DiskView& view, double latitude, double longitude) {
-    const ProjectedPoint point = projectPoint(view, latitude, longitude);
+bool stepTo(console::Console& console, DiskView& view, double latitudeRadians, double longitudeRadians) {
+    const ProjectedPoint point = projectPoint(view, latitudeRadians, longitudeRadians);
     const bool visible = point.depth >= 0;
     const double f = view.flatteningFactor;
     if (visible) console.drawLine(view.penX, f * view.penY, point.x, f * point.y);
@@ -128,18 +130,18 @@ bool stepTo(console::Console& console, DiskView& view, double latitude, double l
     return visible;
 }
 
-double limbCrossing(DiskView& view, double latitude) {
+double limbCrossing(DiskView& view, double latitudeRadians) {
     constexpr double nearlyPolarLimit = ephemeris::singlePrecision(0.001f);
-    const double c = (-view.sinTilt * sin(latitude)) / (cos(latitude) * view.cosTilt);  // -tan d tan phi
+    const double phi = latitudeRadians;
+    const double c = (-view.sinTilt * sin(phi)) / (cos(phi) * view.cosTilt);  // -tan d tan phi
     double lr = 0;
     if (c > -1 && c < 1) lr = c * c <= nearlyPolarLimit ? -90 * radiansPerDegree : std::atan(std::sqrt(1 - c * c) / c);
     if (lr > 0)
         lr = -lr;
     else
         lr = -180 * radiansPerDegree - lr;
-    view.penX = view.centreX + view.radius * cos(latitude) * sin(lr);
-    view.penY = view.centreY + view.radius * sin(latitude) * view.cosTilt -
-                view.radius * cos(latitude) * cos(lr) * view.sinTilt;
+    view.penX = view.centreX + view.radius * cos(phi) * sin(lr);
+    view.penY = view.centreY + view.radius * sin(phi) * view.cosTilt - view.radius * cos(phi) * cos(lr) * view.sinTilt;
     return lr / radiansPerDegree;
 }
 

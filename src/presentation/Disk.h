@@ -6,12 +6,17 @@
 
 #include "console/Console.h"
 #include "ephemeris/EphemerisResult.h"
+#include "ephemeris/JupiterSize.h"
 #include "settings/Settings.h"
 
 namespace jupiter::presentation {
 
-// Pixels of globe radius per unit of 1 / Delta (AU): 2.55 pixels per arc second of diameter.
-inline constexpr double radiusAtOneAu = 501.483;
+// The drawing's scale: 5.0912 pixels across per arc second of the sky, so a
+// 48" disk (the best opposition) spans the 244 pixels between the bars.
+inline constexpr double pixelsPerArcSecond = 5.0912;
+// Globe radius at one astronomical unit, pixels (501.483): the radius at
+// Delta AU is this over Delta.
+inline constexpr double radiusAtOneAu = pixelsPerArcSecond * ephemeris::diameterAtOneAuArcSeconds / 2;
 inline constexpr double diskCentreX = 424;
 inline constexpr double diskCentreY = 185;  // before the vertical scaling
 
@@ -35,15 +40,15 @@ struct ProjectedPoint {
 // then runs while the value is at least `last`, nor for an interval of 0.
 std::vector<double> gridLines(double first, double interval, double last);
 
-DiskView makeDiskView(double earthJupiterDistance, double earthDeclination, double flatteningFactor);
+DiskView makeDiskView(double earthJupiterDistanceAu, double earthDeclinationDegrees, double flatteningFactor);
 
-// Latitude and longitude (from the central meridian, positive to the right) in radians.
-ProjectedPoint projectPoint(const DiskView& view, double latitude, double longitude);
-void placePen(DiskView& view, double latitude, double longitude);
+// The longitude is counted from the central meridian, positive to the right.
+ProjectedPoint projectPoint(const DiskView& view, double latitudeRadians, double longitudeRadians);
+void placePen(DiskView& view, double latitudeRadians, double longitudeRadians);
 // Projects the point and, when it is visible, draws to it from the pen; the pen moves either way.
-bool stepTo(console::Console& console, DiskView& view, double latitude, double longitude);
+bool stepTo(console::Console& console, DiskView& view, double latitudeRadians, double longitudeRadians);
 // The longitude (degrees, -180 to 0) where the parallel meets the left limb; the pen is put there.
-double limbCrossing(DiskView& view, double latitude);
+double limbCrossing(DiskView& view, double latitudeRadians);
 
 // Draws the whole globe and leaves colour 6 current.
 void drawDisk(console::Console& console, const settings::Settings& settings,

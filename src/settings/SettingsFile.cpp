@@ -102,7 +102,13 @@ void runSettingsDialog(Console& console) {
 }
 
 double etMinusUtApplied(const Settings& settings) {
-    // The configured difference enters the day count as it stands.
+    // The configured difference enters the day count as it stands: the series
+    // of Van Flandern and Pulkkinen and the IAU rotation are both reckoned in
+    // Ephemeris (now Terrestrial) Time, so the day count needs UT + (ET - UT)
+    // and nothing more. Taking a further 195 s off, as an earlier version
+    // did, dates the rotation back by 195 s x 878 degrees a day: the
+    // meridians come out 2.0 degrees low (up to 2.1 against an independent
+    // ephemeris).
     return console::toNumber(settings.etMinusUtText);
 }
 

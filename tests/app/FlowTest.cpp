@@ -125,7 +125,7 @@ constexpr const char* expectedResultScreen =
     "Decl. of Earth:       0.83           |                              | System II\n"
     "Angular diameter:    33.5            |                              |\n"
     "Phase:                0.995          |                              | System I\n"
-    "Magnitude:           -1.5            |                              |\n"
+    "Magnitude:           -1.9            |                              |\n"
     "  Angular diameter at                |                              | System II\n"
     "    best opposition   ----------->\n"
     "     (48 arc sec)\n"

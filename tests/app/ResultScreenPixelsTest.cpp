@@ -18,7 +18,7 @@ std::uint64_t fingerprint(const console::ScreenModel& screen) {
     return hash;
 }
 
-constexpr std::uint64_t eagerResultScreen = 7681126210488463000u;
+constexpr std::uint64_t eagerResultScreen = 5731005164651845848u;
 
 TEST(ResultScreen, PixelsAreThoseOfPaintingEachOperationAtOnce) {
     testing::TemporaryDirectory directory;

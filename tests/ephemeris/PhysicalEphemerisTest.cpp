@@ -68,18 +68,37 @@ TEST(EarthDeclination, IsZeroWithTheEarthInJupitersEquator) {
     EXPECT_NEAR(earthDeclination(radians(30), radians(-3), 0, radians(90)), 3, 1e-6);
 }
 
-TEST(PhysicalQuantities, DiameterPhaseAndMagnitude) {
+TEST(PhysicalQuantities, DiameterAndPhase) {
     EXPECT_NEAR(angularDiameter(197.0 / 48), 48, 1e-12);
     // At opposition the phase angle is 0 and the disk fully lit.
     const double r = 5.2, bigR = 1.0, delta = 4.2;
     EXPECT_NEAR(phase(r, delta, bigR), 1, 1e-12);
     EXPECT_NEAR(phaseAngle(r, delta, bigR), 0, 1e-6);
-    EXPECT_NEAR(magnitude(r, delta, 0), 5 * std::log10(r * delta) - 9.09, 1e-6);
     // At quadrature-like geometry the phase angle is about 11 degrees.
-    const double angle = phaseAngle(5.2, 5.1, 1.0);
-    EXPECT_NEAR(angle, std::acos((5.2 * 5.2 + 5.1 * 5.1 - 1) / (2 * 5.2 * 5.1)) * 180 / M_PI, 1e-5);
-    EXPECT_NEAR(magnitude(5.2, 5.1, angle) - magnitude(5.2, 5.1, 0), 0.016 * angle, 1e-6);
+    EXPECT_NEAR(phaseAngle(5.2, 5.1, 1.0), std::acos((5.2 * 5.2 + 5.1 * 5.1 - 1) / (2 * 5.2 * 5.1)) * 180 / M_PI, 1e-5);
 }
+
+struct MagnitudeCase {
+    double r, delta, phaseAngleDegrees, expected;
+};
+
+class JupitersMagnitude : public ::testing::TestWithParam<MagnitudeCase> {};
+
+// Mallama and Hilton (2018): V = 5 log10(r Delta) - 9.395 - 3.7e-4 i + 6.16e-4 i^2.
+TEST_P(JupitersMagnitude, FollowsMallamaAndHilton) {
+    const MagnitudeCase& c = GetParam();
+    EXPECT_NEAR(magnitude(c.r, c.delta, c.phaseAngleDegrees), c.expected, 5e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometries, JupitersMagnitude, ::testing::Values(
+    MagnitudeCase{1, 1, 0, -9.395},                           // V(1,0)
+    MagnitudeCase{5.2, 4.2, 0, -9.395 + 6.6963},              // 5 log10(21.84) = 6.6963
+    MagnitudeCase{1, 1, 10, -9.395 - 0.0037 + 0.0616},        // the phase curve rises with i squared
+    MagnitudeCase{1, 1, 12, -9.395 - 0.00444 + 0.088704},     // the paper's largest angle
+    // The magnitudes published for 2004-09-21 and 2010-09-21 0h UT, from the
+    // paper's r, Delta and phase angle.
+    MagnitudeCase{5.446232, 6.449859, 0.2446, -1.667},
+    MagnitudeCase{4.957681, 3.953931, 0.3431, -2.934}));
 
 TEST(RotationElements, EveryCycleTakesTheSameTenValues) {
     const double daysFromJ2000 = -3638.5;

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace jupiter::console {
 namespace {
 
@@ -15,6 +17,16 @@ TEST(Braille, SetsTheDotsOfTheDrawnPartsInTheMajorityColour) {
     EXPECT_EQ(cell.character, U'\u2800' + (0x01 | 0x08 | 0x40));
     EXPECT_EQ(cell.colour, 14);
     EXPECT_EQ(brailleForCell(screen, 1, 2).character, U'\u2800');
+}
+
+TEST(Braille, GivesEachDotRowItsOwnDot) {
+    // One pixel in each of the four dot rows (pixel rows 0-2, 3-6, 7-9, 10-13
+    // of the cell), left, left, right, right: dots 1, 2, 6 and 8.
+    ScreenModel screen;
+    screen.setForeground(14);
+    for (const auto& [x, y] : {std::pair{1, 1}, std::pair{2, 5}, std::pair{5, 8}, std::pair{6, 12}})
+        screen.drawLine(x, y, x, y);
+    EXPECT_EQ(brailleForCell(screen, 1, 1).character, U'\u2800' + (0x01 | 0x02 | 0x20 | 0x80));
 }
 
 TEST(TerminalRendering, DrawsTextAndBrailleWithoutRawControlCharacters) {

@@ -1,0 +1,87 @@
+#!/usr/bin/python3
+"""Ctrl-C in a piped run: SIGINT to the running program while it waits for an
+answer on a pipe that stays open ends it with status 130 (128 + SIGINT), both
+at the first question and at the another-date question after a report.
+
+Usage: ctrl_c_in_piped_run.py PATH-TO-JUPITER
+"""
+import os
+import selectors
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+READ_SYSCALL = {"x86_64": 0, "aarch64": 63}[os.uname().machine]
+SETTINGS = b"Interrupt test\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n"
+
+
+def wait_for(process, text, seconds=10):
+    """Reads the program's output until `text` has appeared in it."""
+    seen = b""
+    selector = selectors.DefaultSelector()
+    selector.register(process.stdout, selectors.EVENT_READ)
+    deadline = time.monotonic() + seconds
+    while text not in seen:
+        if not selector.select(max(0.0, deadline - time.monotonic())):
+            raise RuntimeError(f"never saw {text!r}; output so far: {seen[-400:]!r}")
+        chunk = os.read(process.stdout.fileno(), 65536)
+        if not chunk:
+            raise RuntimeError(f"output ended before {text!r}; status {process.wait()}")
+        seen += chunk
+
+
+def wait_until_reading_standard_input(pid, seconds=10):
+    """Waits until the program is blocked in read(0, ...): a signal that came
+    between the prompt and the read would only be seen at the next line."""
+    deadline = time.monotonic() + seconds
+    while time.monotonic() < deadline:
+        try:
+            with open(f"/proc/{pid}/syscall") as syscall:
+                fields = syscall.read().split()
+        except OSError:
+            fields = []
+        if fields[:2] == [str(READ_SYSCALL), "0x0"]:
+            return
+        time.sleep(0.01)
+    raise RuntimeError("the program never waited on standard input")
+
+
+def status_after_ctrl_c(program, answers, question):
+    with tempfile.TemporaryDirectory() as directory:
+        with open(os.path.join(directory, "JUPITER.cfg"), "wb") as settings:
+            settings.write(SETTINGS)
+        process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                                   stderr=subprocess.DEVNULL, cwd=directory)
+        try:
+            process.stdin.write(answers)
+            process.stdin.flush()  # the pipe stays open: the program waits at `question`
+            wait_for(process, question)
+            wait_until_reading_standard_input(process.pid)
+            process.send_signal(signal.SIGINT)
+            return process.wait(timeout=10)
+        finally:
+            if process.poll() is None:
+                process.kill()
+                process.wait()
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    cases = [
+        ("the continue question", b"", b"DO YOU WANT TO CONTINUE (Y/N)? "),
+        ("the another-date question", b"\n\nn\n1990,9,15\nn\n20,0,0\n", b"** ANOTHER DATE (Y/N) **? "),
+    ]
+    failed = 0
+    for name, answers, question in cases:
+        status = status_after_ctrl_c(program, answers, question)
+        print(f"Ctrl-C at {name}: status {status}")
+        if status != 130:
+            print("FAIL: expected 130")
+            failed += 1
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -8,7 +8,9 @@ phase against values formed from PyEphem (VSOP87 positions): Jupiter's
 light-time-corrected direction, the IAU pole, and the IAU System I and II
 rotation (W = 67.1 + 877.900 d, W = 43.3 + 870.270 d) at the light-retarded
 instant in Terrestrial Time. PyEphem's own cmlI/cmlII take UT as their time
-argument and are not used.
+argument and are not used. The magnitude is held against the law of Mallama
+and Hilton (2018) evaluated on PyEphem's r, Delta and phase angle: PyEphem's
+own magnitude follows an older law.
 
 Usage: compare_with_ephem.py PATH-TO-JUPITER
 """
@@ -29,8 +31,11 @@ DIAMETER_AT_ONE_AU = 197.0  # arc seconds, the program's scale
 
 TOLERANCE = {
     "System I": 0.3, "System II": 0.3, "P.A.": 0.1, "Decl. of Earth": 0.05,
-    "Angular diameter": 0.15, "Phase": 0.001,
+    "Angular diameter": 0.15, "Phase": 0.001, "Magnitude": 0.02,
 }
+# The magnitude is printed to a tenth: its bound is what the unrounded value
+# may be off beyond the half tenth of the rounding.
+ROUNDING = {"Magnitude": 0.05}
 
 PATTERNS = {
     "System I": r"System I  meridian: *(\S+)",
@@ -39,7 +44,13 @@ PATTERNS = {
     "Decl. of Earth": r"Decl\. of Earth: *(\S+)",
     "Angular diameter": r"Angular diameter: *(\S+)",
     "Phase": r"Phase: *(\S+)",
+    "Magnitude": r"Magnitude: *(\S+)",
 }
+
+
+def jupiter_magnitude(r, delta, phase_angle):
+    """V of A. Mallama and J. L. Hilton, Astronomy and Computing 25, 10 (2018), i in degrees up to 12."""
+    return 5 * math.log10(r * delta) - 9.395 - 3.7e-4 * phase_angle + 6.16e-4 * phase_angle ** 2
 
 
 def angle_difference(a, b):
@@ -73,6 +84,10 @@ def truth(instant):
     ra_date, dec_date, _ = jupiter_direction(date, date)
     pole = ephem.Equatorial(ephem.Equatorial(a0, d0, epoch=ephem.J2000), epoch=date)
     p0, q0 = float(pole.ra), float(pole.dec)
+    sun = ephem.Sun()
+    sun.compute(date)
+    r, big_r = jupiter.sun_distance, sun.earth_distance
+    phase_angle = math.degrees(math.acos((r * r + delta * delta - big_r * big_r) / (2 * r * delta)))
     pa = math.degrees(math.atan2(math.cos(q0) * math.sin(p0 - ra_date),
                                  math.sin(q0) * math.cos(dec_date)
                                  - math.cos(q0) * math.sin(dec_date) * math.cos(p0 - ra_date)))
@@ -83,6 +98,7 @@ def truth(instant):
         "Decl. of Earth": math.degrees(math.asin(s)),
         "Angular diameter": DIAMETER_AT_ONE_AU / delta,
         "Phase": jupiter.phase / 100.0,
+        "Magnitude": jupiter_magnitude(r, delta, phase_angle),
     }, delta_t
 
 
@@ -135,12 +151,13 @@ def main():
                 if error > largest[name][0]:
                     largest[name] = (error, instant)
             count += 1
-    failed = [name for name in PATTERNS if largest[name][0] > TOLERANCE[name]]
+    failed = [name for name in PATTERNS if largest[name][0] - ROUNDING.get(name, 0) > TOLERANCE[name]]
     summary = ", ".join(f"{name} {largest[name][0]:.4f}" for name in PATTERNS)
     medians = ", ".join(f"{name} {sorted(errors[name])[len(errors[name]) // 2]:.4f}" for name in PATTERNS)
     print(f"{count} instants 1900-2100, largest errors: {summary}; median errors: {medians}")
     for name in failed:
-        print(f"FAIL {name}: {largest[name][0]:.4f} > {TOLERANCE[name]} at {largest[name][1]} UT")
+        print(f"FAIL {name}: {largest[name][0]:.4f} > {TOLERANCE[name] + ROUNDING.get(name, 0)}"
+              f" at {largest[name][1]} UT")
     return 1 if failed else 0
 
 

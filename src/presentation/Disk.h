@@ -11,11 +11,12 @@
 
 namespace jupiter::presentation {
 
-// The drawing's scale: 5.0912 pixels across per arc second of the sky, so a
-// 48" disk (the best opposition) spans the 244 pixels between the bars.
+// The drawing's scale: 5.0912 pixels across per arc second of the sky, so the
+// 48" disk of the best opposition is 244 pixels wide and reaches the bars
+// beside it (text columns 38 and 69).
 inline constexpr double pixelsPerArcSecond = 5.0912;
-// Globe radius at one astronomical unit, pixels (501.483): the radius at
-// Delta AU is this over Delta.
+// Globe radius at one astronomical unit, pixels (501.483); at a distance of
+// Delta AU the radius is this over Delta.
 inline constexpr double radiusAtOneAu = pixelsPerArcSecond * ephemeris::diameterAtOneAuArcSeconds / 2;
 inline constexpr double diskCentreX = 424;
 inline constexpr double diskCentreY = 185;  // before the vertical scaling

@@ -31,7 +31,7 @@ mode_t modeFor(const std::string& targetPath) {
         return (existing.st_mode & 07777) | S_IRUSR | S_IWUSR;
     mode_t mask = umask(0);
     umask(mask);
-    return 0666 & ~mask;
+    return (0666 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
 }  // namespace

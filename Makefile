@@ -4,11 +4,15 @@
 #              UndefinedBehaviorSanitizer, and each fuzz target briefly
 # make fuzz  - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench - build and run the benchmarks
+# make web   - build the web page into build-web/ (and build-web-single/jupiter.html)
+# make serve - serve build-web/ on http://localhost:8000/ (WEB_PORT) for trying it
 # WARNINGS_AS_ERRORS=ON (as CI sets it) turns compiler warnings into errors.
 BUILD_DIR := build
 SANITIZE_DIR := build-sanitize
 FUZZ_DIR := build-fuzz
 BENCH_DIR := build-bench
+WEB_BUILD_DIR := build-emscripten
+WEB_PORT ?= 8000
 JOBS := $(shell nproc)
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS := 5
@@ -18,7 +22,7 @@ SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
 	LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitizer/lsan.supp
 
-.PHONY: deps test-deps bench-deps build run test sanitize-test fuzz bench clean
+.PHONY: deps test-deps bench-deps web-deps build run test sanitize-test fuzz bench web serve clean
 
 deps:
 	@scripts/install-deps.sh build
@@ -28,6 +32,9 @@ test-deps:
 
 bench-deps:
 	@scripts/install-deps.sh bench
+
+web-deps:
+	@scripts/install-deps.sh web
 
 # The program alone, without the tests and what they need.
 build: deps
@@ -40,6 +47,7 @@ run: build
 test: test-deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
+	@$(MAKE) --no-print-directory web
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitize-test
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
@@ -61,8 +69,18 @@ bench: bench-deps
 	@$(BENCH_DIR)/bench/jupiter_benchmarks
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter
 
+# Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not see.
+web: web-deps
+	@NODE_PATH=/usr/share/nodejs emcmake cmake -S . -B $(WEB_BUILD_DIR) -DCMAKE_BUILD_TYPE=MinSizeRel \
+	  -DBUILD_TESTING=OFF $(CMAKE_OPTIONS) >/dev/null
+	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
+
+serve: web
+	@echo "serving build-web/ on http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
+	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
+
 clean:
-	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(DEB_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(DEB_DIR) $(WEB_BUILD_DIR) build-web build-web-single
 
 # make install   - build and install under PREFIX (default /usr/local), below DESTDIR if given
 # make uninstall - remove what the last make install of this build folder installed

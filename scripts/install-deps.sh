@@ -4,6 +4,7 @@
 #   test   the test suite, the sanitizers and the fuzzers (`make test`)
 #   bench  the benchmarks (`make bench`)
 #   packaging  building and checking the Debian package (`make deb`)
+#   web    the web page (`make web`; `make test` builds and tests it too)
 # Usage: install-deps.sh GROUP...   (default: build)
 # Only missing packages are installed, so a second run installs nothing.
 set -euo pipefail
@@ -28,6 +29,14 @@ bench=(
   libbenchmark-dev
   python3 python3-ephem
 )
+web=(
+  cmake make
+  emscripten node-acorn          # Debian's Emscripten and the parser its optimiser needs
+  zlib1g-dev console-setup-linux g++  # the font table, converted on the build machine
+)
+web_test=(
+  chromium                       # the browser the page's tests drive (with playwright-core from npm)
+)
 
 groups=("$@")
 [ ${#groups[@]} -gt 0 ] || groups=(build)
@@ -35,7 +44,8 @@ packages=()
 for group in "${groups[@]}"; do
   case "$group" in
     build) packages+=("${build[@]}") ;;
-    test) packages+=("${build[@]}" "${test[@]}" "${packaging[@]}") ;;
+    test) packages+=("${build[@]}" "${test[@]}" "${packaging[@]}" "${web[@]}" "${web_test[@]}") ;;
+    web) packages+=("${web[@]}") ;;
     bench) packages+=("${build[@]}" "${bench[@]}") ;;
     packaging) packages+=("${build[@]}" "${packaging[@]}") ;;
     *) echo "install-deps.sh: unknown group '$group'" >&2; exit 2 ;;
@@ -49,13 +59,25 @@ for package in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
+# The page's tests need npm, which Debian packages apart from Node.js and other
+# Node.js builds bring along.
+page_tests=false
+[[ " ${groups[*]} " == *" test "* ]] && page_tests=true
+if $page_tests && ! command -v npm >/dev/null; then missing+=(npm); fi
 
-# The same package may be named by two groups.
-mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
-echo "Installing: ${missing[*]}"
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
-export DEBIAN_FRONTEND=noninteractive
-"${as_root[@]}" apt-get update -qq
-"${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+if [ ${#missing[@]} -gt 0 ]; then
+  # The same package may be named by two groups.
+  mapfile -t missing < <(printf '%s\n' "${missing[@]}" | sort -u)
+  echo "Installing: ${missing[*]}"
+  as_root=()
+  [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+  export DEBIAN_FRONTEND=noninteractive
+  "${as_root[@]}" apt-get update -qq
+  "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The browser driver, at the version package-lock.json records.
+web_tests="$(dirname "$0")/../tests/web"
+if $page_tests && [ ! -d "$web_tests/node_modules/playwright-core" ]; then
+  (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error)
+fi

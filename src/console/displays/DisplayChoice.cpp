@@ -1,5 +1,15 @@
 #include "console/displays/DisplayChoice.h"
 
+#ifdef __EMSCRIPTEN__
+#include "console/displays/WebDisplay.h"
+
+namespace jupiter::console {
+
+// In a web page the page is the only display there is.
+std::unique_ptr<Display> chooseDisplay() { return std::make_unique<WebDisplay>(); }
+
+}  // namespace jupiter::console
+#else
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -80,3 +90,4 @@ std::unique_ptr<Display> chooseDisplay() {
 }
 
 }  // namespace jupiter::console
+#endif

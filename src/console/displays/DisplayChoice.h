@@ -9,7 +9,7 @@ namespace jupiter::console {
 
 // Piped when standard input is a pipe or a file; otherwise the window when a
 // desktop display is there; otherwise the terminal when standard input and
-// output are terminals; otherwise piped.
+// output are terminals; otherwise piped. Built for the web, always the page.
 std::unique_ptr<Display> chooseDisplay();
 
 // The window, when DISPLAY or WAYLAND_DISPLAY names a desktop that SDL can

@@ -1,0 +1,134 @@
+#include "console/displays/WebDisplay.h"
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "console/LineEditor.h"
+#include "console/Palette.h"
+#include "console/displays/PngImage.h"
+
+// The page's side of the display lives in web/page.js, which the build puts in
+// front of the program's JavaScript; these imports are its entry points.
+
+// Waits, suspended, until a key is in the page's queue (listed in ASYNCIFY_IMPORTS).
+EM_JS(void, jupiter_waitForKey, (), {
+    return Asyncify.handleSleep(function(wakeUp) { jupiterPage.whenKey(wakeUp); });
+});
+EM_JS(int, jupiter_nextKeyKind, (), { return jupiterPage.nextKeyKind(); });
+EM_JS(int, jupiter_nextKeyTextBytes, (), { return lengthBytesUTF8(jupiterPage.nextKeyText()) + 1; });
+EM_JS(void, jupiter_dropKey, (char* text, int capacity), {
+    stringToUTF8(jupiterPage.nextKeyText(), text, capacity);
+    jupiterPage.dropKey();
+});
+EM_JS(void, jupiter_openPicture, (int width, int height, const int* imageRows, int imageHeight, int imageWidth), {
+    jupiterPage.open(width, height, Array.from(HEAP32.subarray(imageRows >> 2, (imageRows >> 2) + imageHeight)),
+                     imageWidth);
+});
+EM_JS(void, jupiter_putPixels, (const unsigned char* rgba, int width, int height), {
+    jupiterPage.putPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+});
+EM_JS(void, jupiter_placeCursor, (int x, int y, int width, int height, int red, int green, int blue), {
+    jupiterPage.placeCursor(x, y, width, height, "rgb(" + red + "," + green + "," + blue + ")");
+});
+EM_JS(void, jupiter_hideCursor, (), { jupiterPage.hideCursor(); });
+EM_JS(void, jupiter_restoreFiles, (), { jupiterPage.restoreFiles(FS); });
+EM_JS(void, jupiter_keepFiles, (), { jupiterPage.keepFiles(FS); });
+EM_JS(void, jupiter_end, (), { jupiterPage.end(); });
+
+namespace jupiter::console {
+namespace {
+
+// The kinds of key the page queues, as web/page.js numbers them.
+enum class KeyKind { none = 0, text = 1, paste = 2, enter = 3, backspace = 4, escape = 5, other = 6 };
+
+constexpr int cursorThickness = 2;  // pixel rows at the bottom of the cell, as in the window
+
+struct Key {
+    KeyKind kind;
+    std::string text;
+};
+
+std::optional<Key> takeKey() {
+    const auto kind = static_cast<KeyKind>(jupiter_nextKeyKind());
+    if (kind == KeyKind::none) return std::nullopt;
+    std::string text(static_cast<std::size_t>(jupiter_nextKeyTextBytes()), '\0');
+    jupiter_dropKey(text.data(), static_cast<int>(text.size()));
+    text.resize(text.find('\0'));
+    return Key{kind, std::move(text)};
+}
+
+// The screen with the typed text written at the cursor, as the user sees it while typing.
+ScreenModel withTypedText(const ScreenModel& screen, const std::string& typed) {
+    ScreenModel view = screen;
+    view.write(typed, false);
+    return view;
+}
+
+}  // namespace
+
+WebDisplay::WebDisplay() {
+    jupiter_restoreFiles();
+    std::array<int, pngHeight> imageRows{};
+    for (int y = 0; y < pngHeight; ++y) imageRows[static_cast<std::size_t>(y)] = screenRowOfImageRow(y);
+    jupiter_openPicture(screenWidth, screenHeight, imageRows.data(), pngHeight, pngWidth);
+}
+
+void WebDisplay::show(const ScreenModel& screen, bool cursorShown) {
+    if (!shown_ || *shown_ != screen.pixels()) {
+        std::vector<unsigned char> rgba(static_cast<std::size_t>(screenWidth * screenHeight * 4));
+        auto out = rgba.begin();
+        for (const std::uint8_t colour : screen.pixels()) {
+            const Rgb& c = egaPalette[colour];
+            out = std::copy_n(std::array<unsigned char, 4>{c.red, c.green, c.blue, 0xFF}.begin(), 4, out);
+        }
+        jupiter_putPixels(rgba.data(), screenWidth, screenHeight);
+        shown_ = screen.pixels();
+    }
+    if (!cursorShown) {
+        jupiter_hideCursor();
+        return;
+    }
+    const int column = std::min(screen.cursorColumn(), textColumns);
+    const Rgb& c = egaPalette[static_cast<std::size_t>(screen.foreground())];
+    jupiter_placeCursor((column - 1) * cellWidth, screen.cursorRow() * cellHeight - cursorThickness, cellWidth,
+                        cursorThickness, c.red, c.green, c.blue);
+}
+
+std::optional<std::string> WebDisplay::readLine(ScreenModel& screen) {
+    jupiter_keepFiles();
+    LineEditor editor;
+    show(screen, true);
+    for (;;) {
+        jupiter_waitForKey();
+        while (std::optional<Key> key = takeKey()) {
+            switch (key->kind) {
+                case KeyKind::enter: return editor.text();
+                case KeyKind::text: editor.type(key->text); break;
+                case KeyKind::paste: editor.paste(key->text); break;
+                case KeyKind::backspace: editor.backspace(); break;
+                case KeyKind::escape: editor.clear(); break;
+                case KeyKind::none:
+                case KeyKind::other: break;
+            }
+        }
+        show(withTypedText(screen, editor.text()), true);
+    }
+}
+
+void WebDisplay::waitForKey(ScreenModel& screen) {
+    jupiter_keepFiles();
+    show(screen, false);
+    jupiter_waitForKey();
+    while (takeKey()) {
+    }
+}
+
+void WebDisplay::finish(ScreenModel& screen) {
+    jupiter_keepFiles();
+    show(screen, false);
+    jupiter_end();
+}
+
+}  // namespace jupiter::console

@@ -105,7 +105,8 @@ var jupiterPage = (function () {
     if (keys.value) queueKey(KEY.text, keys.value);
     keys.value = '';
   });
-  document.getElementById('picture').addEventListener('pointerdown', function () { keys.focus(); });
+  // A tap on the picture brings up an on-screen keyboard, typing into the input.
+  document.getElementById('picture').addEventListener('click', function () { keys.focus(); });
   document.getElementById('save').addEventListener('click', function (event) {
     event.preventDefault();
     savePicture();
@@ -145,8 +146,8 @@ var jupiterPage = (function () {
       imageWidth = pictureWidth;
       keys.focus();
     },
-    putPixels: function (rgba, width, height) {
-      context.putImageData(new ImageData(rgba, width, height), 0, 0);
+    putPixels: function (rgba, width, height, left, top, changedWidth, changedHeight) {
+      context.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, changedWidth, changedHeight);
       if (!document.body.dataset.drawn) performance.mark('jupiter-first-picture');
       document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
     },

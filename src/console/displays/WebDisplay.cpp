@@ -26,8 +26,12 @@ EM_JS(void, jupiter_openPicture, (int width, int height, const int* imageRows, i
     jupiterPage.open(width, height, Array.from(HEAP32.subarray(imageRows >> 2, (imageRows >> 2) + imageHeight)),
                      imageWidth);
 });
-EM_JS(void, jupiter_putPixels, (const unsigned char* rgba, int width, int height), {
-    jupiterPage.putPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height);
+// Puts the rectangle (left, top, right, bottom: pixels, right and bottom
+// excluded) of the RGBA screen into the canvas.
+EM_JS(void, jupiter_putPixels, (const unsigned char* rgba, int width, int height, int left, int top, int right,
+                                int bottom), {
+    jupiterPage.putPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
+                          left, top, right - left, bottom - top);
 });
 EM_JS(void, jupiter_placeCursor, (int x, int y, int width, int height, int red, int green, int blue), {
     jupiterPage.placeCursor(x, y, width, height, "rgb(" + red + "," + green + "," + blue + ")");
@@ -59,6 +63,11 @@ std::optional<Key> takeKey() {
     return Key{kind, std::move(text)};
 }
 
+std::array<std::uint8_t, 4> rgbaOf(std::uint8_t colour) {
+    const Rgb& c = egaPalette[colour];
+    return {c.red, c.green, c.blue, 0xFF};
+}
+
 // The screen with the typed text written at the cursor, as the user sees it while typing.
 ScreenModel withTypedText(const ScreenModel& screen, const std::string& typed) {
     ScreenModel view = screen;
@@ -68,7 +77,8 @@ ScreenModel withTypedText(const ScreenModel& screen, const std::string& typed) {
 
 }  // namespace
 
-WebDisplay::WebDisplay() {
+WebDisplay::WebDisplay() : rgba_(static_cast<std::size_t>(screenWidth * screenHeight * 4), 0xFF) {
+    for (std::size_t i = 0; i < shown_.size(); ++i) std::copy_n(rgbaOf(shown_[i]).begin(), 4, &rgba_[4 * i]);
     jupiter_restoreFiles();
     std::array<int, pngHeight> imageRows{};
     for (int y = 0; y < pngHeight; ++y) imageRows[static_cast<std::size_t>(y)] = screenRowOfImageRow(y);
@@ -76,15 +86,27 @@ WebDisplay::WebDisplay() {
 }
 
 void WebDisplay::show(const ScreenModel& screen, bool cursorShown) {
-    if (!shown_ || *shown_ != screen.pixels()) {
-        std::vector<unsigned char> rgba(static_cast<std::size_t>(screenWidth * screenHeight * 4));
-        auto out = rgba.begin();
-        for (const std::uint8_t colour : screen.pixels()) {
-            const Rgb& c = egaPalette[colour];
-            out = std::copy_n(std::array<unsigned char, 4>{c.red, c.green, c.blue, 0xFF}.begin(), 4, out);
+    // Only the rectangle around the changed pixels goes to the canvas: a
+    // typed key changes one cell, a new screen everything.
+    int left = screenWidth, top = screenHeight, right = 0, bottom = 0;
+    for (int y = 0; y < screenHeight; ++y) {
+        for (int x = 0; x < screenWidth; ++x) {
+            const std::size_t i = static_cast<std::size_t>(y * screenWidth + x);
+            const std::uint8_t colour = screen.pixels()[i];
+            if (colour == shown_[i]) continue;
+            shown_[i] = colour;
+            std::copy_n(rgbaOf(colour).begin(), 4, &rgba_[4 * i]);
+            left = std::min(left, x);
+            right = std::max(right, x + 1);
+            top = std::min(top, y);
+            bottom = y + 1;
         }
-        jupiter_putPixels(rgba.data(), screenWidth, screenHeight);
-        shown_ = screen.pixels();
+    }
+    if (!drawn_) {
+        jupiter_putPixels(rgba_.data(), screenWidth, screenHeight, 0, 0, screenWidth, screenHeight);
+        drawn_ = true;
+    } else if (left < right) {
+        jupiter_putPixels(rgba_.data(), screenWidth, screenHeight, left, top, right, bottom);
     }
     if (!cursorShown) {
         jupiter_hideCursor();

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "console/Display.h"
 
@@ -23,10 +24,12 @@ public:
     void finish(ScreenModel& screen) override;
 
 private:
-    // Copies the pixels to the canvas when they changed and places the cursor.
+    // Copies the pixels that changed to the canvas and places the cursor.
     void show(const ScreenModel& screen, bool cursorShown);
 
-    std::optional<std::array<std::uint8_t, screenWidth * screenHeight>> shown_;  // what the canvas holds
+    std::array<std::uint8_t, screenWidth * screenHeight> shown_{};  // the colours the canvas holds
+    std::vector<std::uint8_t> rgba_;                                 // the same as the canvas's RGBA
+    bool drawn_ = false;                                             // the first picture goes whole
 };
 
 }  // namespace jupiter::console

@@ -258,6 +258,24 @@ test('a tap and an on-screen keyboard answer; "Start again" at the end shows the
   await fresh.close();
 });
 
+test('the failure report waits for a key, then leaves its screen and "Start again"', async () => {
+  const fresh = await browser.newContext();
+  const overflowing = 'h\r\n57\r\n1e999\r\n15\r\n15\r\n.70\r\n';  // a time zone beyond double range
+  await fresh.addInitScript((file) => localStorage.setItem('jupiter:file:JUPITER.cfg', file), overflowing);
+  const page = await openPage(fresh);
+  await load(page, siteUrl);
+  await answerAll(page, [...CONTINUE, ...ACCEPT_SETTINGS]);
+  const report = nativeScreen([...CONTINUE, ...ACCEPT_SETTINGS], overflowing);
+  assertSameScreen(await canvasPixels(page), report, 'failure report');
+  assert.equal(await page.evaluate(() => document.body.dataset.ended), undefined, 'ended before the key');
+  await page.keyboard.press('x');
+  await page.waitForFunction(() => document.body.dataset.ended === 'true');
+  assertSameScreen(await canvasPixels(page), report, 'the last screen');
+  assert.ok(await page.isVisible('#again'), 'no "Start again" link at the end');
+  assert.deepEqual(page.problems, []);
+  await fresh.close();
+});
+
 test('the one-file page opens from disk and shows the title screen', async () => {
   const fresh = await browser.newContext();
   const page = await openPage(fresh);

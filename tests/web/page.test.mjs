@@ -16,7 +16,7 @@ import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
 import { readPng } from './png.mjs';
 
-const [siteDir, singleFilePage, nativeScreenTool, outputDir] = process.argv.slice(2);
+const [siteDir, singleFilePage, nativeScreenTool, outputDir] = process.argv.slice(2).map((a) => path.resolve(a));
 const WIDTH = 640, HEIGHT = 350;
 const DEFAULT_SETTINGS_FILE = 'Configuration file for JUPITER Ephemeris\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n';
 
@@ -211,6 +211,19 @@ test('after a reload the settings file is still there and is shown for confirmat
                    'confirmation screen');
   assert.deepEqual(page.problems, []);
   await page.close();
+});
+
+test('the date and time offered are the browser\'s clock in local time', async () => {
+  // 20:00 on 1990 September 15 in India (UTC + 5:30): the local time of the typed session.
+  const fresh = await browser.newContext({ timezoneId: 'Asia/Kolkata' });
+  await fresh.clock.setFixedTime(new Date('1990-09-15T20:00:00+05:30'));
+  await fresh.addInitScript((file) => localStorage.setItem('jupiter:file:JUPITER.cfg', file), DEFAULT_SETTINGS_FILE);
+  const page = await openPage(fresh);
+  await load(page, siteUrl);
+  await answerAll(page, [...CONTINUE, ...ACCEPT_SETTINGS, '', '']);  // the system date and time
+  assertSameScreen(await canvasPixels(page), nativeScreen(TO_FIRST_RESULT), 'result screen');
+  assert.deepEqual(page.problems, []);
+  await fresh.close();
 });
 
 test('F12 and the "Save picture" link download the screen as a 1280 x 960 PNG', async () => {

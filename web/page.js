@@ -74,7 +74,9 @@ var jupiterPage = (function () {
       return;
     }
     if (event.isComposing || event.key === 'Unidentified' || event.key === 'Process') return;  // the input event brings it
-    if (event.ctrlKey || event.metaKey || event.altKey) {
+    // AltGr arrives as Ctrl+Alt on some systems and types characters, as Alt does on a Mac.
+    var altGraph = event.getModifierState('AltGraph') || (event.ctrlKey && event.altKey);
+    if ((event.ctrlKey || event.metaKey) && !altGraph) {
       if (!(event.key === 'v' || event.key === 'V')) queueKey(KEY.other);
       return;  // Ctrl+V arrives as a paste event
     }
@@ -148,6 +150,7 @@ var jupiterPage = (function () {
     },
     putPixels: function (rgba, width, height, left, top, changedWidth, changedHeight) {
       context.putImageData(new ImageData(rgba, width, height), 0, 0, left, top, changedWidth, changedHeight);
+      // For whoever measures the page: when the first screen was drawn, and how many since.
       if (!document.body.dataset.drawn) performance.mark('jupiter-first-picture');
       document.body.dataset.drawn = String(Number(document.body.dataset.drawn || 0) + 1);
     },

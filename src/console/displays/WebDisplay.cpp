@@ -18,7 +18,8 @@ EM_JS(void, jupiter_waitForKey, (), {
 });
 EM_JS(int, jupiter_nextKeyKind, (), { return jupiterPage.nextKeyKind(); });
 EM_JS(int, jupiter_nextKeyTextBytes, (), { return lengthBytesUTF8(jupiterPage.nextKeyText()) + 1; });
-EM_JS(void, jupiter_dropKey, (char* text, int capacity), {
+// Copies the first key's text (UTF-8, with its terminating NUL) and takes the key from the queue.
+EM_JS(void, jupiter_takeKey, (char* text, int capacity), {
     stringToUTF8(jupiterPage.nextKeyText(), text, capacity);
     jupiterPage.dropKey();
 });
@@ -58,7 +59,7 @@ std::optional<Key> takeKey() {
     const auto kind = static_cast<KeyKind>(jupiter_nextKeyKind());
     if (kind == KeyKind::none) return std::nullopt;
     std::string text(static_cast<std::size_t>(jupiter_nextKeyTextBytes()), '\0');
-    jupiter_dropKey(text.data(), static_cast<int>(text.size()));
+    jupiter_takeKey(text.data(), static_cast<int>(text.size()));
     text.resize(text.find('\0'));
     return Key{kind, std::move(text)};
 }
@@ -143,8 +144,7 @@ void WebDisplay::waitForKey(ScreenModel& screen) {
     jupiter_keepFiles();
     show(screen, false);
     jupiter_waitForKey();
-    while (takeKey()) {
-    }
+    (void)takeKey();
 }
 
 void WebDisplay::finish(ScreenModel& screen) {

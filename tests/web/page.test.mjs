@@ -326,7 +326,7 @@ test('size of the download and time to the title screen (measured)', async () =>
     singleFileBytes: fs.statSync(singleFilePage).size,
   };
   fs.writeFileSync(path.join(outputDir, 'web-measurements.json'), JSON.stringify(measured, null, 2) + '\n');
-  console.log(`page: ${(total / 1024).toFixed(1)} KiB (${(gzipped / 1024).toFixed(1)} KiB gzip), ` +
+  console.log(`page: ${(total / 1000).toFixed(1)} kB (${(gzipped / 1000).toFixed(1)} kB gzip), ` +
               `navigation to title: ${cold.toFixed(0)} ms cold, ${median.toFixed(0)} ms warm (median of 7)`);
   assert.deepEqual(downloaded.map((r) => r.url).sort(), ['/', '/jupiter.js', '/jupiter.wasm']);
   assert.ok(total <= 600_000, `the page is ${total} bytes, more than 600 kB`);

@@ -89,11 +89,12 @@ WebDisplay::WebDisplay() : rgba_(static_cast<std::size_t>(screenWidth * screenHe
 void WebDisplay::show(const ScreenModel& screen, bool cursorShown) {
     // Only the rectangle around the changed pixels goes to the canvas: a
     // typed key changes one cell, a new screen everything.
+    const auto& pixels = screen.pixels();
     int left = screenWidth, top = screenHeight, right = 0, bottom = 0;
     for (int y = 0; y < screenHeight; ++y) {
         for (int x = 0; x < screenWidth; ++x) {
             const std::size_t i = static_cast<std::size_t>(y * screenWidth + x);
-            const std::uint8_t colour = screen.pixels()[i];
+            const std::uint8_t colour = pixels[i];
             if (colour == shown_[i]) continue;
             shown_[i] = colour;
             std::copy_n(rgbaOf(colour).begin(), 4, &rgba_[4 * i]);

@@ -1,0 +1,40 @@
+#pragma once
+// The columns of a table: one name for the text header, the CSV header row
+// and the JSON keys, and how each value is read from a row and printed.
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tables/TableRow.h"
+
+namespace jupiter::tables {
+
+enum class ColumnKind { text, number };
+
+struct Column {
+    std::string_view name;
+    std::string_view meaning;  // with the unit, for --help
+    ColumnKind kind = ColumnKind::number;
+    int decimals = 0;          // in text and CSV
+    int textWidth = 0;         // typical printed width in the text table
+    bool transitOnly = false;  // only a transit listing has it
+    double (*number)(const TableRow&) = nullptr;
+    std::string (*text)(const TableRow&) = nullptr;
+};
+
+// Every column in the default order.
+std::span<const Column> allColumns();
+
+// The columns named in a comma-separated list, in its order; throws
+// UsageError for an unknown name or a transit column outside a transit listing.
+std::vector<Column> selectColumns(std::string_view commaSeparatedNames, bool transitListing);
+std::vector<Column> defaultColumns(bool transitListing);
+
+// A value as text and CSV show it: fixed decimals, or the column's text.
+std::string formatRounded(const Column& column, const TableRow& row);
+// A value as JSON shows it: the shortest form that reads back to the same
+// double, or a quoted string.
+std::string formatJson(const Column& column, const TableRow& row);
+
+}  // namespace jupiter::tables

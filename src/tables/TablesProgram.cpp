@@ -1,0 +1,120 @@
+#include "tables/TablesProgram.h"
+
+#include <cmath>
+#include <exception>
+
+#include "tables/Arguments.h"
+#include "tables/OutputFailure.h"
+#include "tables/TableWriter.h"
+#include "tables/TransitSearch.h"
+#include "tables/UsageError.h"
+
+namespace jupiter::tables {
+namespace {
+
+constexpr std::int64_t halfSecondMilliseconds = millisecondsPerSecond / 2;
+
+void printHelp(std::ostream& out) {
+    out << "Usage: jupiter-tables [--at TIME]\n"
+           "       jupiter-tables --from TIME --to TIME [--step DURATION]\n"
+           "       jupiter-tables --transit LONGITUDE [--system I|II|III] --from TIME --to TIME\n"
+           "                      [--drift DEGREES_PER_30_DAYS --epoch TIME]\n"
+           "       common options: [--delta-t SECONDS] [--csv | --json] [--columns NAME,...]\n"
+           "\n"
+           "The physical ephemeris of Jupiter: central meridians in System I, II and III,\n"
+           "geometric and corrected for phase, the axis, the declinations of the Earth and\n"
+           "the Sun, the size, phase and brightness, for one instant (default: now), for a\n"
+           "table of instants, or at the transits of a longitude across the central meridian.\n"
+           "\n"
+           "  --at TIME          one instant\n"
+           "  --from, --to TIME  the range of a table or of a transit search (both ends included)\n"
+           "  --step DURATION    the step of a table: a number with s, m, h or d (default 1h)\n"
+           "  --transit DEG      list the times the longitude crosses the central meridian\n"
+           "  --system S         the rotation system of that longitude (default II)\n"
+           "  --drift DEG        its drift in degrees per 30 days, counted from --epoch\n"
+           "  --delta-t SECONDS  TT - UT to use instead of the built-in value\n"
+           "  --csv              CSV (RFC 4180) with one header row\n"
+           "  --json             a JSON array of one object per row, numbers unrounded\n"
+           "  --columns LIST     the columns to write, in this order\n"
+           "  --help, --version\n"
+           "\n"
+           "TIME is ISO 8601 with a zone: 2026-12-23T21:30Z, 2026-12-23T22:30:00+01:00, or now.\n"
+           "A time without Z or an offset is refused. Output times are UTC.\n"
+           "One run writes at most "
+        << largestRowCount
+        << " rows.\n"
+           "\n"
+           "TT - UT: from 1972 on, 32.184 s + TAI - UTC from ERFA's leap-second table\n"
+           "(eraDat) while ERFA vouches for it; otherwise Delta T from the polynomials of\n"
+           "F. Espenak and J. Meeus, Five Millennium Canon of Solar Eclipses (NASA/TP-2006-\n"
+           "214141). The column delta_t_source names the source of each value.\n"
+           "\n"
+           "Columns:\n";
+    for (const Column& column : allColumns()) {
+        out << "  " << column.name << std::string(16 - column.name.size(), ' ') << column.meaning << "\n";
+    }
+    out << "\nExit status: 0 done, 1 failure (such as output that cannot be written), 2 bad usage.\n";
+}
+
+TableRow transitRow(const TransitQuery& query, double transitMilliseconds) {
+    // The listed time is whole seconds; the row is computed for that time.
+    const auto nearestSecond = static_cast<std::int64_t>(std::floor(
+                                   (transitMilliseconds + static_cast<double>(halfSecondMilliseconds)) /
+                                   static_cast<double>(millisecondsPerSecond))) *
+                               millisecondsPerSecond;
+    TableRow row = computeRow(UtcInstant{nearestSecond}, query.givenTerrestrialMinusUniversalSeconds);
+    row.transit = TransitOfRow{query.system, driftedLongitudeDegrees(query, static_cast<double>(nearestSecond))};
+    return row;
+}
+
+void writeTable(const TablesRequest& request, std::ostream& out) {
+    TableWriter writer(out, request.format, request.columns);
+    const auto deltaT = request.givenTerrestrialMinusUniversalSeconds;
+    switch (request.mode) {
+        case Mode::instant:
+            writer.writeHeader();
+            writer.writeRow(computeRow(request.at, deltaT));
+            break;
+        case Mode::table:
+            writer.writeHeader();
+            for (std::int64_t t = request.from.millisecondsFromUnixEpoch; t <= request.to.millisecondsFromUnixEpoch;
+                 t += request.stepMilliseconds)
+                writer.writeRow(computeRow(UtcInstant{t}, deltaT));
+            break;
+        case Mode::transits: {
+            const std::vector<double> transits = findTransits(request.transit);
+            writer.writeHeader();
+            for (double transit : transits) writer.writeRow(transitRow(request.transit, transit));
+            break;
+        }
+        case Mode::help:
+        case Mode::version: break;
+    }
+    writer.writeEnd();
+}
+
+}  // namespace
+
+int runTables(std::span<const std::string_view> arguments, UtcInstant now, std::ostream& out, std::ostream& errors) {
+    try {
+        const TablesRequest request = parseArguments(arguments, now);
+        if (request.mode == Mode::help) {
+            printHelp(out);
+        } else if (request.mode == Mode::version) {
+            out << programName << " " << programVersion << "\n";
+        } else {
+            writeTable(request, out);
+        }
+        out.flush();
+        if (!out) throw OutputFailure("cannot write the output");
+        return exitSuccess;
+    } catch (const UsageError& error) {
+        errors << programName << ": " << error.what() << "\n";
+        return exitUsage;
+    } catch (const std::exception& error) {
+        errors << programName << ": " << error.what() << "\n";
+        return exitFailure;
+    }
+}
+
+}  // namespace jupiter::tables

@@ -1,0 +1,68 @@
+#include "timekeeping/CivilTime.h"
+
+#include "timekeeping/JulianDay.h"
+
+namespace jupiter::timekeeping {
+namespace {
+
+// The Julian day of the noon of 1970-01-01 (JD 2440588.0).
+constexpr std::int64_t julianDayOfUnixEpochNoon = 2440588;
+constexpr double secondsPerHalfDay = secondsPerDay / 2;
+
+// Days in a 400-year Gregorian cycle, and the shift that starts the cycle's
+// year on March 1, so that a leap day falls at the end of a year.
+constexpr std::int64_t daysPerEra = 146097;
+constexpr std::int64_t daysFromEraStartToUnixEpoch = 719468;  // 0000-03-01 to 1970-01-01
+
+}  // namespace
+
+bool isGregorianLeapYear(int year) { return (year % 4 == 0 && year % 100 != 0) || year % 400 == 0; }
+
+int daysInMonth(int year, int month) {
+    constexpr int lengths[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    if (month == 2 && isGregorianLeapYear(year)) return 29;
+    return lengths[month - 1];
+}
+
+// The day count of H. Hinnant, "chrono-Compatible Low-Level Date Algorithms"
+// (days_from_civil and civil_from_days): years begin on March 1 within
+// 400-year eras of 146097 days.
+std::int64_t daysFromUnixEpoch(CivilDate date) {
+    const std::int64_t year = date.year - (date.month <= 2 ? 1 : 0);
+    const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
+    const std::int64_t yearOfEra = year - era * 400;
+    const std::int64_t monthFromMarch = date.month > 2 ? date.month - 3 : date.month + 9;
+    const std::int64_t dayOfYear = (153 * monthFromMarch + 2) / 5 + date.day - 1;
+    const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
+    return era * daysPerEra + dayOfEra - daysFromEraStartToUnixEpoch;
+}
+
+CivilDate civilDateFromUnixDays(std::int64_t days) {
+    const std::int64_t z = days + daysFromEraStartToUnixEpoch;
+    const std::int64_t era = (z >= 0 ? z : z - (daysPerEra - 1)) / daysPerEra;
+    const std::int64_t dayOfEra = z - era * daysPerEra;
+    const std::int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const std::int64_t monthFromMarch = (5 * dayOfYear + 2) / 153;
+    CivilDate date;
+    date.day = static_cast<int>(dayOfYear - (153 * monthFromMarch + 2) / 5 + 1);
+    date.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
+    date.year = static_cast<int>(yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0));
+    return date;
+}
+
+DayCounts dayCountsFromUniversalTime(std::int64_t days, double secondsOfDay, double terrestrialMinusUniversalSeconds) {
+    std::int64_t julianDayNumber = julianDayOfUnixEpochNoon + days;  // the noon after 0h
+    double dayFraction = (secondsOfDay - secondsPerHalfDay) / secondsPerDay;
+    if (dayFraction < 0) {
+        dayFraction = dayFraction + 1;
+        julianDayNumber = julianDayNumber - 1;
+    }
+    DayCounts counts;
+    counts.daysFromJ2000 = (static_cast<double>(julianDayNumber) - julianDayOfJ2000) + dayFraction;
+    counts.daysFromJ2000 = terrestrialMinusUniversalSeconds / secondsPerDay + counts.daysFromJ2000;
+    counts.centuriesFrom1900 = counts.daysFromJ2000 / daysPerJulianCentury + 1;
+    return counts;
+}
+
+}  // namespace jupiter::timekeeping

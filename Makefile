@@ -36,10 +36,10 @@ bench-deps:
 web-deps:
 	@scripts/install-deps.sh web
 
-# The program alone, without the tests and what they need.
+# The two programs alone, without the tests and what they need.
 build: deps
 	@cmake -S . -B $(BUILD_DIR) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF $(CMAKE_OPTIONS) >/dev/null
-	@cmake --build $(BUILD_DIR) -j $(JOBS) --target jupiter
+	@cmake --build $(BUILD_DIR) -j $(JOBS) --target jupiter jupiter-tables
 
 run: build
 	@$(BUILD_DIR)/jupiter

@@ -13,6 +13,7 @@ build=(
   g++ cmake make pkg-config
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux            # the Terminus 8x14 console font
+  liberfa-dev                    # TAI - UTC for jupiter-tables (ERFA)
 )
 test=(
   libgtest-dev libgmock-dev

@@ -6,7 +6,8 @@ Drives the program through its piped display for instants spread over
 position angle of the axis, the declination of the Earth, the diameter and the
 phase against values formed from PyEphem (VSOP87 positions): Jupiter's
 light-time-corrected direction, the IAU pole, and the IAU System I and II
-rotation (W = 67.1 + 877.900 d, W = 43.3 + 870.270 d) at the light-retarded
+rotation (W = 67.1 + 877.900 d, W = 43.3 + 870.270 d, and System III's
+W = 284.95 + 870.536 d for jupiter-tables) at the light-retarded
 instant in Terrestrial Time. PyEphem's own cmlI/cmlII take UT as their time
 argument and are not used. The magnitude is held against the law of Mallama
 and Hilton (2018) evaluated on PyEphem's r, Delta and phase angle: PyEphem's
@@ -94,6 +95,7 @@ def truth(instant):
     return {
         "System I": (67.1 + 877.900 * d - node) % 360.0,
         "System II": (43.3 + 870.270 * d - node) % 360.0,
+        "System III": (284.95 + 870.536 * d - node) % 360.0,
         "P.A.": pa % 360.0,
         "Decl. of Earth": math.degrees(math.asin(s)),
         "Angular diameter": DIAMETER_AT_ONE_AU / delta,

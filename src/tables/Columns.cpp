@@ -2,7 +2,8 @@
 
 #include <array>
 #include <charconv>
-#include <cstdio>
+#include <cmath>
+#include <iterator>
 
 #include "tables/UsageError.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 using Row = TableRow;
 
-std::string systemName(ephemeris::MeridianSystem system) {
+const char* systemName(ephemeris::MeridianSystem system) {
     switch (system) {
         case ephemeris::MeridianSystem::I: return "I";
         case ephemeris::MeridianSystem::II: return "II";
@@ -20,14 +21,54 @@ std::string systemName(ephemeris::MeridianSystem system) {
     return "";
 }
 
+// The longest number a column prints: a sign, 308 digits, a point and decimals.
+constexpr std::size_t numberBufferSize = 400;
+
+// Fixed decimals by integer arithmetic where the scaled value is safely away
+// from a tie; std::to_chars (the exact binary value, correctly rounded) for
+// the rest. Both give the same digits; the first is several times faster.
+constexpr double powersOfTen[] = {1, 10, 100, 1000, 10000};
+constexpr double largestFastMagnitude = 1e12;
+constexpr double tieMargin = 1e-6;
+
+}  // namespace
+
+void appendFixed(std::string& out, double value, int decimals) {
+    value = value + 0.0;  // no "-0.00" for a value that is exactly zero
+    if (decimals >= 0 && decimals < static_cast<int>(std::size(powersOfTen))) {
+        const double scaled = std::fabs(value) * powersOfTen[decimals];
+        const double whole = std::floor(scaled + 0.5);
+        if (scaled < largestFastMagnitude && std::fabs(std::fabs(scaled - whole) - 0.5) > tieMargin) {
+            // Digits from the right: the decimals, the point, the integer part, the sign.
+            char field[40];
+            char* first = field + sizeof field;
+            auto n = static_cast<long long>(whole);
+            for (int i = 0; i < decimals; ++i, n /= 10) *--first = static_cast<char>('0' + n % 10);
+            if (decimals > 0) *--first = '.';
+            do {
+                *--first = static_cast<char>('0' + n % 10);
+                n /= 10;
+            } while (n != 0);
+            if (value < 0) *--first = '-';
+            out.append(first, field + sizeof field);
+            return;
+        }
+    }
+    char buffer[numberBufferSize];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    out.append(buffer, result.ptr);
+}
+
+namespace {
+
 // clang-format off
 const std::array<Column, 20> columns{{
     {"utc", "the instant, UTC, ISO 8601", ColumnKind::text, 0, 20, false, nullptr,
-     [](const Row& r) { return formatInstant(r.utc); }},
+     [](std::string& out, const Row& r) { appendInstant(out, r.utc); }},
     {"delta_t", "TT - UT used, seconds", ColumnKind::number, 3, 7, false,
      [](const Row& r) { return r.terrestrialMinusUniversal.seconds; }, nullptr},
     {"delta_t_source", "where TT - UT came from: leap-seconds, espenak-meeus-2006 or given", ColumnKind::text, 0, 18,
-     false, nullptr, [](const Row& r) { return std::string(timekeeping::deltaTSourceName(r.terrestrialMinusUniversal.source)); }},
+     false, nullptr, [](std::string& out, const Row& r) { out += timekeeping::deltaTSourceName(r.terrestrialMinusUniversal.source); }},
     {"cm1", "central meridian, System I, degrees", ColumnKind::number, 2, 6, false,
      [](const Row& r) { return r.ephemeris.report.centralMeridianI; }, nullptr},
     {"cm2", "central meridian, System II, degrees", ColumnKind::number, 2, 6, false,
@@ -59,7 +100,7 @@ const std::array<Column, 20> columns{{
     {"light_time", "light time from Jupiter to the Earth, minutes", ColumnKind::number, 2, 10, false,
      [](const Row& r) { return r.ephemeris.lightTimeMinutes; }, nullptr},
     {"system", "rotation system of a transit: I, II or III", ColumnKind::text, 0, 6, true, nullptr,
-     [](const Row& r) { return r.transit ? systemName(r.transit->system) : std::string(); }},
+     [](std::string& out, const Row& r) { out += r.transit ? systemName(r.transit->system) : ""; }},
     {"longitude", "the longitude that transits, drifted to the time, degrees", ColumnKind::number, 2, 9, true,
      [](const Row& r) { return r.transit ? r.transit->longitudeDegrees : 0.0; }, nullptr},
 }};
@@ -106,20 +147,24 @@ std::vector<Column> selectColumns(std::string_view list, bool transitListing) {
     return chosen;
 }
 
-std::string formatRounded(const Column& column, const TableRow& row) {
-    if (column.kind == ColumnKind::text) return column.text(row);
-    char buffer[64];
-    // Adding zero turns a negative zero into zero, so that no "-0.00" appears
-    // for a value that is exactly zero.
-    const int length = std::snprintf(buffer, sizeof buffer, "%.*f", column.decimals, column.number(row) + 0.0);
-    return std::string(buffer, static_cast<std::size_t>(length));
+void appendRounded(std::string& out, const Column& column, const TableRow& row) {
+    if (column.kind == ColumnKind::text) {
+        column.appendText(out, row);
+        return;
+    }
+    appendFixed(out, column.number(row), column.decimals);
 }
 
-std::string formatJson(const Column& column, const TableRow& row) {
-    if (column.kind == ColumnKind::text) return "\"" + column.text(row) + "\"";  // no character needs escaping
-    char buffer[64];
+void appendJson(std::string& out, const Column& column, const TableRow& row) {
+    if (column.kind == ColumnKind::text) {
+        out += '"';
+        column.appendText(out, row);  // no character of these texts needs escaping
+        out += '"';
+        return;
+    }
+    char buffer[numberBufferSize];
     const auto result = std::to_chars(buffer, buffer + sizeof buffer, column.number(row));
-    return std::string(buffer, result.ptr);
+    out.append(buffer, result.ptr);
 }
 
 }  // namespace jupiter::tables

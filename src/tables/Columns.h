@@ -20,7 +20,7 @@ struct Column {
     int textWidth = 0;         // typical printed width in the text table
     bool transitOnly = false;  // only a transit listing has it
     double (*number)(const TableRow&) = nullptr;
-    std::string (*text)(const TableRow&) = nullptr;
+    void (*appendText)(std::string& out, const TableRow&) = nullptr;
 };
 
 // Every column in the default order.
@@ -31,10 +31,15 @@ std::span<const Column> allColumns();
 std::vector<Column> selectColumns(std::string_view commaSeparatedNames, bool transitListing);
 std::vector<Column> defaultColumns(bool transitListing);
 
-// A value as text and CSV show it: fixed decimals, or the column's text.
-std::string formatRounded(const Column& column, const TableRow& row);
-// A value as JSON shows it: the shortest form that reads back to the same
-// double, or a quoted string.
-std::string formatJson(const Column& column, const TableRow& row);
+// Appends `value` with a fixed number of decimals, correctly rounded from the
+// exact binary value, as std::to_chars writes it; "-0.00" only for a negative
+// value that rounds to zero.
+void appendFixed(std::string& out, double value, int decimals);
+
+// Appends a value as text and CSV show it: fixed decimals, or the column's text.
+void appendRounded(std::string& out, const Column& column, const TableRow& row);
+// Appends a value as JSON shows it: the shortest form that reads back to the
+// same double, or a quoted string.
+void appendJson(std::string& out, const Column& column, const TableRow& row);
 
 }  // namespace jupiter::tables

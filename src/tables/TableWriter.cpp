@@ -19,7 +19,8 @@ std::string padLeft(const std::string& text, std::size_t width) {
 }  // namespace
 
 std::string csvField(const std::string& text) {
-    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(text.begin(), text.end(), special)) return text;
     std::string quoted = "\"";
     for (char c : text) {
         if (c == '"') quoted += '"';
@@ -47,47 +48,73 @@ void TableWriter::flush() {
 }
 
 void TableWriter::writeHeader() {
+    if (format_ == OutputFormat::json) {
+        put("[");
+        return;
+    }
     std::string line;
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const std::string name(columns_[i].name);
         switch (format_) {
-            case OutputFormat::text: line += (i ? columnGap : "") + padLeft(name, widths_[i]); break;
-            case OutputFormat::csv: line += (i ? "," : "") + csvField(name); break;
+            case OutputFormat::text:
+                if (i) line += columnGap;
+                line += padLeft(name, widths_[i]);
+                break;
+            case OutputFormat::csv:
+                if (i) line += ',';
+                line += csvField(name);
+                break;
             case OutputFormat::json: break;
         }
     }
-    switch (format_) {
-        case OutputFormat::text: line += "\n"; break;
-        case OutputFormat::csv: line += csvLineEnd; break;
-        case OutputFormat::json: line = "["; break;
-    }
+    line += format_ == OutputFormat::csv ? csvLineEnd : "\n";
     put(line);
 }
 
-std::string TableWriter::formatRow(const TableRow& row) const {
-    std::string line;
-    if (format_ == OutputFormat::json) line = firstRow_ ? "\n{" : ",\n{";
+void TableWriter::appendRow(std::string& line, const TableRow& row) const {
+    if (format_ == OutputFormat::json) line += firstRow_ ? "\n{" : ",\n{";
     for (std::size_t i = 0; i < columns_.size(); ++i) {
         const Column& column = columns_[i];
         switch (format_) {
-            case OutputFormat::text: line += (i ? columnGap : "") + padLeft(formatRounded(column, row), widths_[i]); break;
-            case OutputFormat::csv: line += (i ? "," : "") + csvField(formatRounded(column, row)); break;
+            case OutputFormat::text: {
+                if (i) line += columnGap;
+                const std::size_t start = line.size();
+                appendRounded(line, column, row);
+                const std::size_t length = line.size() - start;
+                if (length < widths_[i]) line.insert(start, widths_[i] - length, ' ');
+                break;
+            }
+            case OutputFormat::csv:
+                if (i) line += ',';
+                if (column.kind == ColumnKind::text) {
+                    const std::size_t start = line.size();
+                    appendRounded(line, column, row);
+                    const std::string field = csvField(line.substr(start));
+                    line.replace(start, line.npos, field);
+                } else {
+                    appendRounded(line, column, row);  // digits, a point and a sign need no quotes
+                }
+                break;
             case OutputFormat::json:
-                line += (i ? "," : "") + ("\"" + std::string(column.name) + "\":") + formatJson(column, row);
+                if (i) line += ',';
+                line += '"';
+                line += column.name;
+                line += "\":";
+                appendJson(line, column, row);
                 break;
         }
     }
     switch (format_) {
-        case OutputFormat::text: line += "\n"; break;
+        case OutputFormat::text: line += '\n'; break;
         case OutputFormat::csv: line += csvLineEnd; break;
-        case OutputFormat::json: line += "}"; break;
+        case OutputFormat::json: line += '}'; break;
     }
-    return line;
 }
 
 void TableWriter::writeRow(const TableRow& row) {
-    put(formatRow(row));
+    appendRow(pending_, row);
     firstRow_ = false;
+    if (pending_.size() >= flushThreshold) flush();
 }
 
 void TableWriter::writeEnd() {

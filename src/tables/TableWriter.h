@@ -19,8 +19,8 @@ public:
     void writeRow(const TableRow& row);
     void writeEnd();  // also writes what is gathered
 
-    // One row as it will be written, line end included.
-    std::string formatRow(const TableRow& row) const;
+    // Appends one row as it will be written, line end included.
+    void appendRow(std::string& out, const TableRow& row) const;
 
 private:
     void put(const std::string& text);

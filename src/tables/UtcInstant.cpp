@@ -2,7 +2,6 @@
 
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 
 #include "tables/UsageError.h"
 #include "timekeeping/CivilTime.h"
@@ -122,6 +121,12 @@ UtcInstant parseInstant(std::string_view text, UtcInstant now, std::string_view 
 }
 
 std::string formatInstant(UtcInstant instant) {
+    std::string text;
+    appendInstant(text, instant);
+    return text;
+}
+
+void appendInstant(std::string& out, UtcInstant instant) {
     const std::int64_t ms = instant.millisecondsFromUnixEpoch;
     std::int64_t days = ms / millisecondsPerDay;
     std::int64_t rest = ms % millisecondsPerDay;
@@ -130,18 +135,27 @@ std::string formatInstant(UtcInstant instant) {
         --days;
     }
     const timekeeping::CivilDate date = timekeeping::civilDateFromUnixDays(days);
-    const auto hour = rest / millisecondsPerHour;
-    const auto minute = rest / millisecondsPerMinute % minutesPerHour;
-    const auto second = rest / millisecondsPerSecond % secondsPerMinute;
-    const auto milliseconds = rest % millisecondsPerSecond;
-    char buffer[48];
-    int length = std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02lld:%02lld:%02lld", date.year, date.month,
-                               date.day, static_cast<long long>(hour), static_cast<long long>(minute),
-                               static_cast<long long>(second));
-    if (milliseconds != 0)
-        length += std::snprintf(buffer + length, sizeof buffer - static_cast<std::size_t>(length), ".%03lld",
-                                static_cast<long long>(milliseconds));
-    return std::string(buffer, static_cast<std::size_t>(length)) + "Z";
+    const auto digits = [&out](std::int64_t value, int count) {
+        char field[4];
+        for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
+        out.append(field, static_cast<std::size_t>(count));
+    };
+    digits(date.year, 4);
+    out += '-';
+    digits(date.month, 2);
+    out += '-';
+    digits(date.day, 2);
+    out += 'T';
+    digits(rest / millisecondsPerHour, 2);
+    out += ':';
+    digits(rest / millisecondsPerMinute % minutesPerHour, 2);
+    out += ':';
+    digits(rest / millisecondsPerSecond % secondsPerMinute, 2);
+    if (const std::int64_t milliseconds = rest % millisecondsPerSecond; milliseconds != 0) {
+        out += '.';
+        digits(milliseconds, 3);
+    }
+    out += 'Z';
 }
 
 std::int64_t parseDurationMilliseconds(std::string_view text, std::string_view optionName) {

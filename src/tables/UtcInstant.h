@@ -31,6 +31,7 @@ UtcInstant parseInstant(std::string_view text, UtcInstant now, std::string_view 
 
 // YYYY-MM-DDTHH:MM:SSZ, with .sss when the milliseconds are not zero.
 std::string formatInstant(UtcInstant instant);
+void appendInstant(std::string& out, UtcInstant instant);
 
 // A positive duration: a number and one of s, m, h, d ("90s", "10m", "1.5h").
 // Throws UsageError otherwise.

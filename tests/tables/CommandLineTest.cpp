@@ -3,10 +3,14 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "tables/Columns.h"
 #include "tables/TablesProgram.h"
 #include "tables/UsageError.h"
 #include "tables/UtcInstant.h"
@@ -175,6 +179,24 @@ TEST(CommandLine, WritesJsonWithUnroundedNumbersAndTheSourceOfTtMinusUt) {
     // A transit search that finds nothing is an empty array.
     const Result none = run({"--transit", "0", "--from", "now", "--to", "now", "--json"});
     EXPECT_EQ(none.out, "[]\n");
+}
+
+// The fast path of the fixed-decimal writer against the exact digits of
+// std::to_chars, over many magnitudes and near the ties that matter.
+TEST(Columns, FixedDecimalsAreTheCorrectlyRoundedDigits) {
+    std::mt19937_64 random(1979);
+    std::uniform_real_distribution<double> exponent(-6, 14), mantissa(-1, 1);
+    std::vector<double> values{0.005, 0.015, 359.995, 359.9949999999, 12.125, -0.001, -0.0, 0.0, 1e13, -2.25};
+    for (int i = 0; i < 200000; ++i) values.push_back(mantissa(random) * std::pow(10.0, exponent(random)));
+    for (double value : values) {
+        for (int decimals = 0; decimals <= 5; ++decimals) {
+            std::string fast;
+            appendFixed(fast, value, decimals);
+            char buffer[400];
+            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, decimals).ptr;
+            ASSERT_EQ(fast, std::string(buffer, end)) << value << " to " << decimals;
+        }
+    }
 }
 
 TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {

@@ -9,6 +9,7 @@
 
 #include "ephemeris/AngleConstants.h"
 #include "ephemeris/PhaseCorrection.h"
+#include "ephemeris/RotationElements.h"
 #include "ephemeris/SystemIII.h"
 #include "timekeeping/CivilTime.h"
 
@@ -53,6 +54,29 @@ TEST(PhaseCorrection, TakesTheSignOfTheSideTheEarthIsOn) {
                                            c.earthLongitudeDegrees * radiansPerDegree),
                     c.expectedDegrees, 1e-4)
             << c.phaseAngleDegrees << " " << c.jupiterLongitudeDegrees << " " << c.earthLongitudeDegrees;
+}
+
+// jupiter-tables forms the report's quantities from the same functions in
+// the same order: every field equals the report's computation exactly.
+TEST(ObserverEphemeris, HoldsTheReportsOwnComputation) {
+    for (double day = -40000; day <= 40000; day += 1234.567) {
+        const double centuries = day / 36525 + 1;
+        RotationElements elements;
+        const EphemerisResult expected = computeEphemeris(day, centuries, elements);
+        const EphemerisResult actual = computeObserverEphemeris(day, centuries).report;
+        const double EphemerisResult::*fields[] = {
+            &EphemerisResult::sunEarthDistance,   &EphemerisResult::sunJupiterDistance,
+            &EphemerisResult::earthJupiterDistance, &EphemerisResult::jupiterRightAscension,
+            &EphemerisResult::jupiterDeclination, &EphemerisResult::centuriesFromJ2000,
+            &EphemerisResult::poleRightAscension, &EphemerisResult::poleDeclination,
+            &EphemerisResult::centralMeridianI,   &EphemerisResult::centralMeridianII,
+            &EphemerisResult::axisPositionAngle,  &EphemerisResult::earthDeclination,
+            &EphemerisResult::phaseAngle,         &EphemerisResult::angularDiameter,
+            &EphemerisResult::phase,              &EphemerisResult::magnitude,
+        };
+        for (std::size_t i = 0; i < std::size(fields); ++i)
+            EXPECT_EQ(actual.*fields[i], expected.*fields[i]) << "field " << i << " on day " << day;
+    }
 }
 
 // The unrounded meridians that the lit meridians and the transit search use

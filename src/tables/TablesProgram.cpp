@@ -101,7 +101,7 @@ int runTables(std::span<const std::string_view> arguments, UtcInstant now, std::
         if (request.mode == Mode::help) {
             printHelp(out);
         } else if (request.mode == Mode::version) {
-            out << programName << " " << programVersion << "\n";
+            out << programName << " " << JUPITER_VERSION << "\n";
         } else {
             writeTable(request, out);
         }

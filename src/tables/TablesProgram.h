@@ -14,7 +14,6 @@ inline constexpr int exitFailure = 1;
 inline constexpr int exitUsage = 2;
 
 inline constexpr std::string_view programName = "jupiter-tables";
-inline constexpr std::string_view programVersion = "1.0";
 
 int runTables(std::span<const std::string_view> arguments, UtcInstant now, std::ostream& out, std::ostream& errors);
 

@@ -204,7 +204,7 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
     EXPECT_EQ(help.status, exitSuccess);
     for (const char* text : {"--transit", "Espenak", "eraDat", "1000000", "cm3_lit", "light_time"})
         EXPECT_THAT(help.out, HasSubstr(text));
-    EXPECT_EQ(run({"--version"}).out, "jupiter-tables 1.0\n");
+    EXPECT_THAT(run({"--version"}).out, ::testing::MatchesRegex("jupiter-tables [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
 TEST(CommandLine, FailsWithStatusOneWhenTheOutputCannotBeWritten) {

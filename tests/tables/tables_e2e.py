@@ -2,7 +2,7 @@
 """Runs the built jupiter-tables as a script would, and checks it against the
 report that jupiter prints for the same instants.
 
-Usage: tables_e2e.py PATH-TO-JUPITER-TABLES PATH-TO-JUPITER
+Usage: tables_e2e.py PATH-TO-JUPITER-TABLES PATH-TO-JUPITER SOURCE-DIR
 """
 import csv
 import io
@@ -144,13 +144,25 @@ def refusals(program):
     check(status == 1, f"writing to /dev/full: status {status}")
 
 
+def version(program, source):
+    """--version, the man page and the project name the same version."""
+    with open(os.path.join(source, "CMakeLists.txt")) as cmake:
+        project = re.search(r"project\(jupiter VERSION ([0-9.]+)", cmake.read()).group(1)
+    with open(os.path.join(source, "man", "jupiter-tables.1")) as page:
+        man = re.search(r'^\.TH JUPITER-TABLES 1 \S+ "jupiter ([0-9.]+)"', page.read(), re.M).group(1)
+    printed_version = tables(program, "--version").stdout
+    check(printed_version == f"jupiter-tables {project}\n" and man == project,
+          f"versions: --version {printed_version!r}, man page {man}, project {project}")
+
+
 def main():
-    program, jupiter = (os.path.abspath(path) for path in sys.argv[1:3])
+    program, jupiter, source = (os.path.abspath(path) for path in sys.argv[1:4])
     agreement_with_the_report(program, jupiter)
     terrestrial_minus_universal(program)
     formats(program)
     transits(program)
     refusals(program)
+    version(program, source)
     for failure in FAILURES:
         print("FAIL", failure)
     print(f"{len(INSTANTS)} instants agree with the report; {len(FAILURES)} failures")

@@ -45,9 +45,10 @@ void printHelp(std::ostream& out) {
         << " rows.\n"
            "\n"
            "TT - UT: from 1972 on, 32.184 s + TAI - UTC from ERFA's leap-second table\n"
-           "(eraDat) while ERFA vouches for it; otherwise Delta T from the polynomials of\n"
+           "(eraDat) while ERFA vouches for it; before 1972 Delta T from the polynomials of\n"
            "F. Espenak and J. Meeus, Five Millennium Canon of Solar Eclipses (NASA/TP-2006-\n"
-           "214141). The column delta_t_source names the source of each value.\n"
+           "214141); after the table the same polynomials, shifted to meet its last value.\n"
+           "The column delta_t_source names the source of each value.\n"
            "\n"
            "Columns:\n";
     for (const Column& column : allColumns()) {

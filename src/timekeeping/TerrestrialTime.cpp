@@ -24,6 +24,33 @@ double longTermParabolaSeconds(double year) {
     return -20 + 32 * u * u;
 }
 
+// The first year for which ERFA no longer vouches for its leap-second table
+// (five years after the library's release). A constant of the library,
+// found once.
+int firstUnvouchedYear() {
+    static const int year = [] {
+        int candidate = firstLeapSecondYear;
+        double atomicMinusUtcSeconds = 0;
+        while (eraDat(candidate, 1, 1, 0, &atomicMinusUtcSeconds) == 0) ++candidate;
+        return candidate;
+    }();
+    return year;
+}
+
+// Beyond the table the model's polynomial is shifted to meet the table's last
+// value, so that TT - UT runs on without a jump (the 2005-2050 polynomial lies
+// about 6.5 s above the measured value in 2026).
+double modelJoinedToTheTableSeconds(CivilDate date) {
+    static const double shiftSeconds = [] {
+        const int year = firstUnvouchedYear();
+        double atomicMinusUtcSeconds = 0;
+        eraDat(year - 1, 12, 31, 0, &atomicMinusUtcSeconds);
+        return terrestrialMinusAtomicSeconds + atomicMinusUtcSeconds -
+               espenakMeeusDeltaTSeconds(decimalYear(CivilDate{year, 1, 1}));
+    }();
+    return espenakMeeusDeltaTSeconds(decimalYear(date)) + shiftSeconds;
+}
+
 }  // namespace
 
 double decimalYear(CivilDate date) { return date.year + (date.month - 0.5) / monthsPerYear; }
@@ -84,13 +111,12 @@ double espenakMeeusDeltaTSeconds(double y) {
 }
 
 TerrestrialMinusUniversal terrestrialMinusUniversal(CivilDate date, double dayFraction) {
-    if (date.year >= firstLeapSecondYear) {
-        double atomicMinusUtcSeconds = 0;
-        const int status = eraDat(date.year, date.month, date.day, dayFraction, &atomicMinusUtcSeconds);
-        if (status == 0)
-            return {terrestrialMinusAtomicSeconds + atomicMinusUtcSeconds, DeltaTSource::leapSeconds};
-    }
-    return {espenakMeeusDeltaTSeconds(decimalYear(date)), DeltaTSource::espenakMeeus2006};
+    if (date.year < firstLeapSecondYear)
+        return {espenakMeeusDeltaTSeconds(decimalYear(date)), DeltaTSource::espenakMeeus2006};
+    if (date.year >= firstUnvouchedYear()) return {modelJoinedToTheTableSeconds(date), DeltaTSource::espenakMeeus2006};
+    double atomicMinusUtcSeconds = 0;
+    eraDat(date.year, date.month, date.day, dayFraction, &atomicMinusUtcSeconds);
+    return {terrestrialMinusAtomicSeconds + atomicMinusUtcSeconds, DeltaTSource::leapSeconds};
 }
 
 const char* deltaTSourceName(DeltaTSource source) {

@@ -24,8 +24,9 @@ inline constexpr int firstLeapSecondYear = 1972;
 
 // TT - UT for a UTC date and fraction of its day (0 to below 1): 32.184 s plus
 // TAI - UTC from 1972 on for as long as ERFA vouches for its table (it flags
-// years more than five past its release as dubious), otherwise Delta T from
-// espenakMeeusDeltaTSeconds.
+// years more than five past its release as dubious); before 1972 Delta T from
+// espenakMeeusDeltaTSeconds; after the table the same polynomial, shifted to
+// meet the table's last value.
 TerrestrialMinusUniversal terrestrialMinusUniversal(CivilDate date, double dayFraction);
 
 // Delta T = TT - UT1 in seconds for a decimal year, by the polynomials of

@@ -91,13 +91,30 @@ TEST(TerrestrialTime, UsesTheLeapSecondTableFrom1972) {
     }
 }
 
-TEST(TerrestrialTime, UsesTheModelBefore1972AndBeyondTheTable) {
-    for (CivilDate date : {CivilDate{1971, 12, 31}, CivilDate{1900, 1, 1}, CivilDate{1000, 6, 1}, CivilDate{2040, 1, 1}}) {
+TEST(TerrestrialTime, UsesTheModelBefore1972) {
+    for (CivilDate date : {CivilDate{1971, 12, 31}, CivilDate{1960, 6, 1}, CivilDate{1900, 1, 1}, CivilDate{1000, 6, 1}}) {
         const TerrestrialMinusUniversal value = terrestrialMinusUniversal(date, 0);
         EXPECT_EQ(value.source, DeltaTSource::espenakMeeus2006) << date.year;
         EXPECT_DOUBLE_EQ(value.seconds, espenakMeeusDeltaTSeconds(decimalYear(date))) << date.year;
     }
     EXPECT_STREQ(deltaTSourceName(DeltaTSource::espenakMeeus2006), "espenak-meeus-2006");
+}
+
+// Beyond the years ERFA vouches for, the model runs on from the table's last
+// value at the model's own rate, without a jump.
+TEST(TerrestrialTime, JoinsTheModelToTheEndOfTheTable) {
+    int lastTableYear = 2026;
+    while (terrestrialMinusUniversal({lastTableYear + 1, 1, 1}, 0).source == DeltaTSource::leapSeconds) ++lastTableYear;
+    const TerrestrialMinusUniversal last = terrestrialMinusUniversal({lastTableYear, 12, 31}, 0.99);
+    const TerrestrialMinusUniversal next = terrestrialMinusUniversal({lastTableYear + 1, 1, 1}, 0);
+    EXPECT_EQ(last.source, DeltaTSource::leapSeconds);
+    EXPECT_EQ(next.source, DeltaTSource::espenakMeeus2006);
+    EXPECT_DOUBLE_EQ(next.seconds, last.seconds);
+    const CivilDate later{2040, 7, 1};
+    const double modelRise = espenakMeeusDeltaTSeconds(decimalYear(later)) -
+                             espenakMeeusDeltaTSeconds(decimalYear({lastTableYear + 1, 1, 1}));
+    EXPECT_NEAR(terrestrialMinusUniversal(later, 0).seconds - next.seconds, modelRise, 1e-9);
+    EXPECT_EQ(terrestrialMinusUniversal(later, 0).source, DeltaTSource::espenakMeeus2006);
 }
 
 // Delta T as measured (Espenak and Meeus 2006, table 2.2, and IERS values):

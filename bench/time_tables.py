@@ -54,6 +54,16 @@ def pyephem_year():
     return time.perf_counter() - start, meridians
 
 
+def pyephem_compute_alone(count=20000):
+    """PyEphem's compute() without reading a result: it only stores the date."""
+    jupiter = ephem.Jupiter()
+    first = ephem.Date("2026/1/1 00:00:00")
+    start = time.perf_counter()
+    for minute in range(count):
+        jupiter.compute(first + minute / 1440.0)
+    return (time.perf_counter() - start) / count
+
+
 def main():
     program, benchmarks = sys.argv[1:3]
     failures = []
@@ -65,6 +75,7 @@ def main():
         failures.append(f"the year's table has {len(rows) - 1} rows from {rows[1][0]} to {rows[-1][0]}")
 
     theirs, meridians = pyephem_year()
+    lazy = pyephem_compute_alone()
     if len(meridians) != ROWS:
         failures.append(f"PyEphem computed {len(meridians)} rows")
     largest = max(abs((math.degrees(meridians[i]) - float(rows[i + 1][1]) + 180) % 360 - 180)
@@ -87,6 +98,7 @@ def main():
     print(f"a year at one-minute steps ({ROWS} rows, CSV to /dev/null): jupiter-tables {ours:.2f} s "
           f"({ours_per_row * 1e6:.2f} us a row, the whole process), PyEphem {theirs:.1f} s "
           f"({theirs_per_row * 1e6:.1f} us a row): {ratio:.0f} times faster per row")
+    print(f"PyEphem's compute() alone, no attribute read: {lazy * 1e6:.2f} us an instant")
     print(f"inside: computation {inside['tableRow'] * 1e9:.0f} ns a row, CSV formatting "
           f"{inside['csvRow'] * 1e9:.0f} ns a row")
     print(f"all System II transits of one longitude in a year: {len(listed)} in {transit_seconds * 1e3:.1f} ms "

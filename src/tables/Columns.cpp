@@ -140,6 +140,9 @@ std::vector<Column> selectColumns(std::string_view list, bool transitListing) {
             throw UsageError("--columns: unknown column '" + std::string(name) + "'; the columns are " + knownNames());
         if (column->transitOnly && !transitListing)
             throw UsageError("--columns: '" + std::string(name) + "' belongs to a transit listing (--transit)");
+        for (const Column& earlier : chosen)
+            if (earlier.name == column->name)
+                throw UsageError("--columns: '" + std::string(name) + "' is named twice");
         chosen.push_back(*column);
         if (comma == std::string_view::npos) break;
         start = comma + 1;

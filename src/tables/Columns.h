@@ -27,7 +27,8 @@ struct Column {
 std::span<const Column> allColumns();
 
 // The columns named in a comma-separated list, in its order; throws
-// UsageError for an unknown name or a transit column outside a transit listing.
+// UsageError for an unknown name, a name given twice (JSON keys are unique),
+// or a transit column outside a transit listing.
 std::vector<Column> selectColumns(std::string_view commaSeparatedNames, bool transitListing);
 std::vector<Column> defaultColumns(bool transitListing);
 

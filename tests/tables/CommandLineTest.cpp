@@ -119,6 +119,8 @@ TEST(CommandLine, RefusesBadUsageWithAMessageAndNoOutput) {
         {{"--from", "2026-12-23T00:00Z"}, "needs --to"},
         {{"--columns", "utc,cm2,cm4"}, "unknown column 'cm4'"},
         {{"--columns", "utc,longitude"}, "belongs to a transit listing"},
+        {{"--columns", "utc,cm2,utc"}, "'utc' is named twice"},
+        {{"--columns", ""}, "unknown column ''"},
         {{"--transit", "nan", "--from", "now", "--to", "now"}, "not a finite number"},
         {{"--transit", "361", "--from", "now", "--to", "now"}, "from 0 to 360"},
         {{"--transit", "10", "--from", "now"}, "needs --to"},

@@ -68,7 +68,7 @@ bench: bench-deps
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/jupiter_benchmarks
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter
-	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/src/tables/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks
+	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks
 
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not see.
 web: web-deps

@@ -18,7 +18,8 @@ constexpr double gridMilliseconds = 2.0 * 3600 * 1000;
 // A bracket is refined until it is shorter than this.
 constexpr double resolutionMilliseconds = 1;
 constexpr int largestRefinements = 100;
-// More than System I's 877.9 degrees a day, plus the Earth's motion.
+// Transits a day, at most: System I turns 877.9 / 360 = 2.44 times a day, and
+// the Earth's motion changes that by far less than the margin.
 constexpr double largestTransitsPerDay = 2.6;
 
 double wrapToHalfTurn(double degrees) { return std::remainder(degrees, degreesPerTurn); }

@@ -74,6 +74,7 @@ void Console::printUsing(std::string_view picture, double value, bool endLine) {
 }
 
 void Console::drawLine(double x1, double y1, double x2, double y2) { screen_.drawLine(x1, y1, x2, y2); }
+void Console::drawLater(SharedDrawing drawing) { screen_.drawLater(std::move(drawing)); }
 
 std::vector<Field> Console::inputFields(std::string_view prompt, std::span<const FieldKind> kinds) {
     for (;;) {

@@ -12,13 +12,14 @@
 #include "console/AtomicFile.h"
 #include "console/Clock.h"
 #include "console/Display.h"
+#include "console/Drawing.h"
 #include "console/Fields.h"
 #include "console/ScreenModel.h"
 #include "console/TextReader.h"
 
 namespace jupiter::console {
 
-class Console {
+class Console : public LineCanvas {
 public:
     Console(Display& display, Clock clock);
 
@@ -26,13 +27,16 @@ public:
     void setGraphicsScreen();
     void clearScreen();
     void locate(int row, int column);
-    void setColor(int foreground);
+    void setColor(int foreground) override;
     void setColor(int foreground, int background);
     void printText(std::string_view text, bool endLine);
     void tabTo(int column);
     void printNumber(double value, bool endLine);
     void printUsing(std::string_view picture, double value, bool endLine);
-    void drawLine(double x1, double y1, double x2, double y2);
+    void drawLine(double x1, double y1, double x2, double y2) override;
+    // A drawing whose lines the screen works out only when its pixels are
+    // read; see ScreenModel::drawLater for what the caller must make sure of.
+    void drawLater(SharedDrawing drawing);
 
     // Keyboard: the prompt and "? ", then one field per kind. A wrong count or
     // a bad number writes "Redo from start" and asks again. Throws InputEnded

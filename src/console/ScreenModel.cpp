@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "console/Failures.h"
 #include "console/Font.h"
@@ -45,6 +46,41 @@ void paintLine(Pixels& pixels, int xa, int ya, int xb, int yb, std::uint8_t colo
     }
 }
 
+// The nearest pixel, floor(v + 0.5), which lies in the allowed range
+// exactly when v + 0.5 lies in [smallest, largest + 1); a NaN is outside too.
+// Within that range the floor is the truncation, less one below zero when
+// the truncation rounded up.
+std::optional<int> nearestPixel(double v) {
+    const double shifted = v + 0.5;
+    if (!(shifted >= smallestCoordinate && shifted < largestCoordinate + 1)) return std::nullopt;
+    const int truncated = static_cast<int>(shifted);
+    return truncated - (truncated > shifted ? 1 : 0);
+}
+
+// A line wholly beyond one edge of the screen leaves no pixel on it.
+bool missesTheScreen(int xa, int ya, int xb, int yb) {
+    return (xa < 0 && xb < 0) || (ya < 0 && yb < 0) || (xa >= screenWidth && xb >= screenWidth) ||
+           (ya >= screenHeight && yb >= screenHeight);
+}
+
+// The canvas a deferred drawing is drawn on: its lines go straight into
+// the pixels, rounded and clipped as ScreenModel::drawLine does it.
+class PaintingCanvas : public LineCanvas {
+public:
+    PaintingCanvas(Pixels& pixels, std::uint8_t colour) : pixels_(pixels), colour_(colour) {}
+    void setColor(int foreground) override { colour_ = static_cast<std::uint8_t>(foreground & 0x0F); }
+    void drawLine(double x1, double y1, double x2, double y2) override {
+        const std::optional<int> xa = nearestPixel(x1), ya = nearestPixel(y1);
+        const std::optional<int> xb = nearestPixel(x2), yb = nearestPixel(y2);
+        if (!xa || !ya || !xb || !yb || missesTheScreen(*xa, *ya, *xb, *yb)) return;
+        paintLine(pixels_, *xa, *ya, *xb, *yb, colour_);
+    }
+
+private:
+    Pixels& pixels_;
+    std::uint8_t colour_;
+};
+
 void scrollPixels(Pixels& pixels, std::uint8_t background) {
     std::memmove(pixels.data(), pixels.data() + textRowPixels, pixels.size() - textRowPixels);
     std::fill(pixels.end() - textRowPixels, pixels.end(), background);
@@ -56,12 +92,14 @@ PixelLayer& PixelLayer::operator=(const PixelLayer& other) {
     if (this != &other) {
         pixels_ = other.pixels();
         log_.clear();
+        drawings_.clear();
     }
     return *this;
 }
 
 void PixelLayer::fill(std::uint8_t colour) {
     log_.clear();
+    drawings_.clear();
     log_.push_back({Operation::Kind::fill, colour, 0, 0, 0, 0, 0, 0});
 }
 
@@ -78,6 +116,12 @@ void PixelLayer::drawLine(int xa, int ya, int xb, int yb, std::uint8_t colour) {
 
 void PixelLayer::scrollTextRow(std::uint8_t background) {
     record({Operation::Kind::scroll, 0, background, 0, 0, 0, 0, 0});
+}
+
+void PixelLayer::drawLater(SharedDrawing drawing, std::uint8_t colour) {
+    if (log_.size() >= logLimit) replay();
+    log_.push_back({Operation::Kind::drawing, colour, 0, 0, static_cast<std::int16_t>(drawings_.size()), 0, 0, 0});
+    drawings_.push_back(std::move(drawing));
 }
 
 void PixelLayer::record(const Operation& operation) {
@@ -97,9 +141,15 @@ void PixelLayer::replay() const {
             paintLine(pixels_, operation.xa, operation.ya, operation.xb, operation.yb, operation.colour);
             break;
         case Operation::Kind::scroll: scrollPixels(pixels_, operation.background); break;
+        case Operation::Kind::drawing: {
+            PaintingCanvas canvas(pixels_, operation.colour);
+            drawings_[static_cast<std::size_t>(operation.xa)]->drawOn(canvas);
+            break;
+        }
         }
     }
     log_.clear();
+    drawings_.clear();
 }
 
 ScreenModel::ScreenModel() { reset(); }
@@ -176,24 +226,17 @@ void ScreenModel::scrollUp() {
 }
 
 void ScreenModel::drawLine(double x1, double y1, double x2, double y2) {
-    // The nearest pixel, floor(v + 0.5), which lies in the allowed range
-    // exactly when v + 0.5 lies in [smallest, largest + 1); a NaN fails too.
-    // Within that range the floor is the truncation, less one below zero
-    // when the truncation rounded up.
     auto toPixel = [](double v) {
-        const double shifted = v + 0.5;
-        if (!(shifted >= smallestCoordinate && shifted < largestCoordinate + 1))
-            throw ConsoleFailure("Illegal function call");
-        const int truncated = static_cast<int>(shifted);
-        return truncated - (truncated > shifted ? 1 : 0);
+        const std::optional<int> pixel = nearestPixel(v);
+        if (!pixel) throw ConsoleFailure("Illegal function call");
+        return *pixel;
     };
     int xa = toPixel(x1), ya = toPixel(y1), xb = toPixel(x2), yb = toPixel(y2);
-    // A line wholly beyond one edge of the screen leaves no pixel on it.
-    if ((xa < 0 && xb < 0) || (ya < 0 && yb < 0) || (xa >= screenWidth && xb >= screenWidth) ||
-        (ya >= screenHeight && yb >= screenHeight))
-        return;
+    if (missesTheScreen(xa, ya, xb, yb)) return;
     pixels_.drawLine(xa, ya, xb, yb, foreground_);
 }
+
+void ScreenModel::drawLater(SharedDrawing drawing) { pixels_.drawLater(std::move(drawing), foreground_); }
 
 std::string ScreenModel::rowText(int row, int columns) const {
     int last = textColumns;

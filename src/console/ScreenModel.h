@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "console/Drawing.h"
+
 namespace jupiter::console {
 
 inline constexpr int screenWidth = 640;
@@ -57,6 +59,10 @@ public:
     void drawLine(int xa, int ya, int xb, int yb, std::uint8_t colour);
     // Everything one text row up; the bottom row in the background.
     void scrollTextRow(std::uint8_t background);
+    // A drawing whose lines are worked out when the pixels are painted,
+    // starting in `colour`. Every coordinate it draws must lie in the range
+    // a line may be given (the caller has made sure of it).
+    void drawLater(SharedDrawing drawing, std::uint8_t colour);
 
     const Pixels& pixels() const {
         if (!log_.empty()) replay();
@@ -68,12 +74,13 @@ private:
     // row and column from 1), a line between two pixels, or a scroll by one
     // text row. A plain record, so that logging one costs a store.
     struct Operation {
-        enum class Kind : std::uint8_t { fill, cell, line, scroll };
+        enum class Kind : std::uint8_t { fill, cell, line, scroll, drawing };
         Kind kind;
         std::uint8_t colour;      // fill, line; a cell's foreground
         std::uint8_t background;  // cell, scroll
         char32_t character;       // cell
-        std::int16_t xa, ya, xb, yb;  // a line's ends; a cell's row and column in xa and ya
+        std::int16_t xa, ya, xb, yb;  // a line's ends; a cell's row and column in xa and ya;
+                                      // a drawing's place in drawings_ in xa
     };
 
     void record(const Operation& operation);
@@ -81,6 +88,7 @@ private:
 
     mutable Pixels pixels_{};
     mutable std::vector<Operation> log_;
+    mutable std::vector<SharedDrawing> drawings_;  // those the log names
 };
 
 class ScreenModel {
@@ -108,6 +116,10 @@ public:
     // pixel and drawn, and the line is clipped to the screen. Throws
     // ConsoleFailure for a coordinate outside -32768 to 32767.
     void drawLine(double x1, double y1, double x2, double y2);
+    // A drawing drawn as if its lines were drawn now, in the current colour
+    // first, but worked out only when the pixels are read. Its coordinates
+    // must lie in the range drawLine accepts: nothing is checked later.
+    void drawLater(SharedDrawing drawing);
 
     int cursorRow() const { return cursorRow_; }
     // 81 after a character was written in column 80: the next one wraps.

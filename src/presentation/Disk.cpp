@@ -25,11 +25,11 @@ constexpr double parallelStep = 2;        // degrees
 constexpr double meridianStep = 5;        // degrees
 constexpr double limbStep = 2;            // degrees
 
-void drawParallel(console::Console& console, DiskView& view, double latitudeDegrees) {
+void drawParallel(console::LineCanvas& canvas, DiskView& view, double latitudeDegrees) {
     const double p = latitudeDegrees * radiansPerDegree;
     const double l = limbCrossing(view, p);
     for (double lambda = l + firstLimbStep; lambda <= -l; lambda += parallelStep)
-        stepTo(console, view, p, lambda * radiansPerDegree);
+        stepTo(canvas, view, p, lambda * radiansPerDegree);
 }
 
 bool parallelFacesEarth(double latitudeDegrees, double earthDeclinationDegrees) {
@@ -37,47 +37,47 @@ bool parallelFacesEarth(double latitudeDegrees, double earthDeclinationDegrees) 
     return d <= 0 ? latitudeDegrees <= d + 90 : latitudeDegrees >= d - 90;
 }
 
-void drawParallels(console::Console& console, DiskView& view, double interval, double earthDeclination) {
+void drawParallels(console::LineCanvas& canvas, DiskView& view, double interval, double earthDeclination) {
     for (double phi : gridLines(-outermostParallel, interval, outermostParallel))
-        if (parallelFacesEarth(phi, earthDeclination)) drawParallel(console, view, phi);
+        if (parallelFacesEarth(phi, earthDeclination)) drawParallel(canvas, view, phi);
 }
 
-void drawSystemIBoundaries(console::Console& console, DiskView& view, double earthDeclination) {
+void drawSystemIBoundaries(console::LineCanvas& canvas, DiskView& view, double earthDeclination) {
     for (double phi = -systemIBoundary; phi <= systemIBoundary; phi += 2 * systemIBoundary) {
         if (!parallelFacesEarth(phi, earthDeclination)) continue;
-        console.setColor(systemIBoundaryColour);
-        drawParallel(console, view, phi);
+        canvas.setColor(systemIBoundaryColour);
+        drawParallel(canvas, view, phi);
     }
 }
 
 // From the pole that faces the Earth across the disk, until the first point
 // on the far side.
-void drawMeridian(console::Console& console, DiskView& view, double longitudeDegrees, bool northFacesEarth) {
+void drawMeridian(console::LineCanvas& canvas, DiskView& view, double longitudeDegrees, bool northFacesEarth) {
     const double q = longitudeDegrees * radiansPerDegree;
     const double step = (northFacesEarth ? -meridianStep : meridianStep) * radiansPerDegree;
     double p = (northFacesEarth ? 90 : -90) * radiansPerDegree;
     placePen(view, p, q);
     p += step;
     for (;;) {
-        const bool visible = stepTo(console, view, p, q);
+        const bool visible = stepTo(canvas, view, p, q);
         p += step;
         if (!visible) break;
     }
 }
 
-void drawMeridians(console::Console& console, DiskView& view, double interval, double earthDeclination) {
+void drawMeridians(console::LineCanvas& canvas, DiskView& view, double interval, double earthDeclination) {
     for (double lambda : gridLines(firstMeridian, interval, lastMeridian))
-        drawMeridian(console, view, lambda, earthDeclination >= 0);
+        drawMeridian(canvas, view, lambda, earthDeclination >= 0);
 }
 
-void drawLimb(console::Console& console, DiskView& view) {
+void drawLimb(console::LineCanvas& canvas, DiskView& view) {
     view.penX = view.centreX + view.radius;
     view.penY = view.centreY;
     const double f = view.flatteningFactor;
     for (double a = 0; a <= 360; a += limbStep) {
         const double x = view.centreX + view.radius * cos(a * radiansPerDegree);
         const double y = view.centreY + view.radius * sin(a * radiansPerDegree);
-        console.drawLine(view.penX, f * view.penY, x, f * y);
+        canvas.drawLine(view.penX, f * view.penY, x, f * y);
         view.penX = x;
         view.penY = y;
     }
@@ -120,11 +120,11 @@ void placePen(DiskView& view, double latitudeRadians, double longitudeRadians) {
     view.penY = point.y;
 }
 
-bool stepTo(console::Console& console, DiskView& view, double latitudeRadians, double longitudeRadians) {
+bool stepTo(console::LineCanvas& canvas, DiskView& view, double latitudeRadians, double longitudeRadians) {
     const ProjectedPoint point = projectPoint(view, latitudeRadians, longitudeRadians);
     const bool visible = point.depth >= 0;
     const double f = view.flatteningFactor;
-    if (visible) console.drawLine(view.penX, f * view.penY, point.x, f * point.y);
+    if (visible) canvas.drawLine(view.penX, f * view.penY, point.x, f * point.y);
     view.penX = point.x;
     view.penY = point.y;
     return visible;
@@ -148,13 +148,48 @@ double limbCrossing(DiskView& view, double latitudeRadians) {
 void drawDisk(console::Console& console, const settings::Settings& settings,
               const ephemeris::EphemerisResult& result) {
     const double declination = result.earthDeclination;
-    DiskView view = makeDiskView(result.earthJupiterDistance, declination, settings.flatteningFactor);
+    const DiskView view = makeDiskView(result.earthJupiterDistance, declination, settings.flatteningFactor);
+    const GlobeDrawing globe(view, settings.latitudeGridInterval, settings.longitudeGridInterval, declination);
     console.setColor(parallelColour, background);
-    drawParallels(console, view, settings.latitudeGridInterval, declination);
-    drawSystemIBoundaries(console, view, declination);
+    // A globe whose every coordinate is surely in range cannot fail, so its
+    // lines are worked out only when a display shows the pixels. Any other
+    // is drawn now, where the coordinate that leaves the range fails.
+    if (globe.staysInCoordinateRange())
+        console.drawLater(std::make_shared<const GlobeDrawing>(globe));
+    else
+        globe.drawOn(console);
     console.setColor(meridianColour, background);
-    drawMeridians(console, view, settings.longitudeGridInterval, declination);
-    drawLimb(console, view);
+}
+
+GlobeDrawing::GlobeDrawing(const DiskView& view, double latitudeIntervalDegrees, double longitudeIntervalDegrees,
+                           double earthDeclinationDegrees)
+    : view_(view),
+      latitudeIntervalDegrees_(latitudeIntervalDegrees),
+      longitudeIntervalDegrees_(longitudeIntervalDegrees),
+      earthDeclinationDegrees_(earthDeclinationDegrees) {}
+
+void GlobeDrawing::drawOn(console::LineCanvas& canvas) const {
+    DiskView view = view_;  // the pen moves as the lines are drawn
+    canvas.setColor(parallelColour);
+    drawParallels(canvas, view, latitudeIntervalDegrees_, earthDeclinationDegrees_);
+    drawSystemIBoundaries(canvas, view, earthDeclinationDegrees_);
+    canvas.setColor(meridianColour);
+    drawMeridians(canvas, view, longitudeIntervalDegrees_, earthDeclinationDegrees_);
+    drawLimb(canvas, view);
+}
+
+bool GlobeDrawing::staysInCoordinateRange() const {
+    // Every point drawn lies on the sphere or its limb, so within R of the
+    // centre in x and in unscaled y. A pixel's margin covers the rounding of
+    // the projection and of the ends; the vertical extent is then scaled.
+    const double reach = std::fabs(view_.radius) + 1;
+    const double f = view_.flatteningFactor;
+    const double xs[] = {view_.centreX - reach, view_.centreX + reach};
+    const double ys[] = {f * (view_.centreY - reach), f * (view_.centreY + reach)};
+    auto inRange = [](double v) {
+        return std::isfinite(v) && v > console::smallestCoordinate + 1 && v < console::largestCoordinate - 1;
+    };
+    return inRange(xs[0]) && inRange(xs[1]) && inRange(ys[0]) && inRange(ys[1]);
 }
 
 }  // namespace jupiter::presentation

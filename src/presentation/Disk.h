@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "console/Console.h"
+#include "console/Drawing.h"
 #include "ephemeris/EphemerisResult.h"
 #include "ephemeris/JupiterSize.h"
 #include "settings/Settings.h"
@@ -47,11 +48,29 @@ DiskView makeDiskView(double earthJupiterDistanceAu, double earthDeclinationDegr
 ProjectedPoint projectPoint(const DiskView& view, double latitudeRadians, double longitudeRadians);
 void placePen(DiskView& view, double latitudeRadians, double longitudeRadians);
 // Projects the point and, when it is visible, draws to it from the pen; the pen moves either way.
-bool stepTo(console::Console& console, DiskView& view, double latitudeRadians, double longitudeRadians);
+bool stepTo(console::LineCanvas& canvas, DiskView& view, double latitudeRadians, double longitudeRadians);
 // The longitude (degrees, -180 to 0) where the parallel meets the left limb; the pen is put there.
 double limbCrossing(DiskView& view, double latitudeRadians);
 
-// Draws the whole globe and leaves colour 6 current.
+// The globe's parallels, System I boundaries, meridians and limb, as one
+// drawing that can be drawn now or when the screen's pixels are read.
+class GlobeDrawing : public console::Drawing {
+public:
+    GlobeDrawing(const DiskView& view, double latitudeIntervalDegrees, double longitudeIntervalDegrees,
+                 double earthDeclinationDegrees);
+    void drawOn(console::LineCanvas& canvas) const override;
+    // True when no coordinate of the drawing can leave the range a line may
+    // be given, so that drawing it cannot fail.
+    bool staysInCoordinateRange() const;
+
+private:
+    DiskView view_;
+    double latitudeIntervalDegrees_, longitudeIntervalDegrees_, earthDeclinationDegrees_;
+};
+
+// Draws the whole globe and leaves colour 6 current. Unless a coordinate
+// could leave the range a line may be given, its lines are worked out only
+// when a display reads the screen's pixels.
 void drawDisk(console::Console& console, const settings::Settings& settings,
               const ephemeris::EphemerisResult& result);
 

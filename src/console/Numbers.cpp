@@ -1,5 +1,6 @@
 #include "console/Numbers.h"
 
+#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -57,9 +58,13 @@ struct RoundedDigits {
 
 RoundedDigits roundDecimal(double magnitude, int decimals) {
     constexpr int guardDigits = 30;
-    std::vector<char> buffer(400 + decimals + guardDigits);
-    std::snprintf(buffer.data(), buffer.size(), "%.*f", decimals + guardDigits, magnitude);
-    std::string digits(buffer.data());
+    // The exact decimal expansion to the guard digits; std::to_chars writes
+    // it as printf's "%.*f" does, without printf's multiple-precision
+    // arithmetic. The widest double has 309 integer digits.
+    std::string digits(static_cast<std::size_t>(400 + decimals + guardDigits), '\0');
+    const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude,
+                                                       std::chars_format::fixed, decimals + guardDigits);
+    digits.resize(static_cast<std::size_t>(written.ptr - digits.data()));
     std::size_t point = digits.find('.');
     std::string integer = digits.substr(0, point);
     std::string fraction = digits.substr(point + 1);

@@ -58,13 +58,19 @@ struct RoundedDigits {
 
 RoundedDigits roundDecimal(double magnitude, int decimals) {
     constexpr int guardDigits = 30;
-    // The exact decimal expansion to the guard digits; std::to_chars writes
+    // The exact decimal expansion to the guard digits. std::to_chars writes
     // it as printf's "%.*f" does, without printf's multiple-precision
-    // arithmetic. The widest double has 309 integer digits.
+    // arithmetic; a standard library without it for floating point (the web
+    // build's) takes printf. The widest double has 309 integer digits.
     std::string digits(static_cast<std::size_t>(400 + decimals + guardDigits), '\0');
+#if defined(__cpp_lib_to_chars)
     const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude,
                                                        std::chars_format::fixed, decimals + guardDigits);
     digits.resize(static_cast<std::size_t>(written.ptr - digits.data()));
+#else
+    const int length = std::snprintf(digits.data(), digits.size(), "%.*f", decimals + guardDigits, magnitude);
+    digits.resize(static_cast<std::size_t>(length));
+#endif
     std::size_t point = digits.find('.');
     std::string integer = digits.substr(0, point);
     std::string fraction = digits.substr(point + 1);

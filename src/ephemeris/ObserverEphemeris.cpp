@@ -43,13 +43,6 @@ double earthHeliocentricLongitudeRadians(const PositionSeries& positions) { retu
 
 RotationSystem rotationSystemOf(MeridianSystem system) { return select(readRotationTable(1), system); }
 
-double unroundedCentralMeridianDegrees(const RotationSystem& system, double daysFromJ2000, double earthJupiterDistanceAu,
-                                       double centuriesFromJ2000, double nodeAngleDegrees) {
-    const double w = (daysFromJ2000 - lightDaysPerAu * earthJupiterDistanceAu) * system.dailyRate +
-                     system.epochAngle + system.centuryTerm * centuriesFromJ2000;
-    return reduceDegrees(w - nodeAngleDegrees);
-}
-
 double centralMeridianDegrees(MeridianSystem system, double daysFromJ2000, double centuriesFrom1900) {
     const PositionSeries positions = computePositions(daysFromJ2000, centuriesFrom1900);
     const RotationTable table = readRotationTable(centuriesFrom1900);

@@ -24,12 +24,6 @@ struct ObserverEphemeris {
 // its own.
 RotationSystem rotationSystemOf(MeridianSystem system);
 
-// A central meridian as `centralMeridian` forms it, before the rounding to
-// hundredths: degrees, 0 to below 360.
-double unroundedCentralMeridianDegrees(const RotationSystem& system, double daysFromJ2000,
-                                       double earthJupiterDistanceAu, double centuriesFromJ2000,
-                                       double nodeAngleDegrees);
-
 // The unrounded central meridian of one system at an instant, from the
 // positions, the pole and the light time; the quantity a transit search
 // follows.

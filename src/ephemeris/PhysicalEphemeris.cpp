@@ -56,12 +56,19 @@ double subEarthNodeAngle(double a, double d, double a0, double d0) {
     return angle;
 }
 
+double unroundedCentralMeridianDegrees(const RotationSystem& system, double daysFromJ2000,
+                                       double earthJupiterDistanceAu, double centuriesFromJ2000,
+                                       double nodeAngleDegrees) {
+    // The rotation is dated back by the light time from Jupiter to the Earth.
+    const double w = (daysFromJ2000 - lightDaysPerAu * earthJupiterDistanceAu) * system.dailyRate +
+                     system.epochAngle + system.centuryTerm * centuriesFromJ2000;
+    return reduceDegrees(w - nodeAngleDegrees);
+}
+
 double centralMeridian(const RotationSystem& system, double daysFromJ2000, double earthJupiterDistance,
                        double centuriesFromJ2000, double nodeAngleDegrees) {
-    // The rotation is dated back by the light time from Jupiter to the Earth.
-    const double w = (daysFromJ2000 - lightDaysPerAu * earthJupiterDistance) * system.dailyRate +
-                     system.epochAngle + system.centuryTerm * centuriesFromJ2000;
-    const double meridian = reduceDegrees(w - nodeAngleDegrees);
+    const double meridian = unroundedCentralMeridianDegrees(system, daysFromJ2000, earthJupiterDistance,
+                                                            centuriesFromJ2000, nodeAngleDegrees);
     return std::floor(meridian * 100 + 0.5) / 100;
 }
 

@@ -34,6 +34,10 @@ RotationSystem nextRotationSystem(RotationElements& elements);
 double subEarthNodeAngle(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
                          double poleRightAscensionRadians, double poleDeclinationRadians);
 // Central meridian at the light-retarded instant, degrees rounded to hundredths.
+// The same central meridian before the rounding to hundredths: degrees, 0 to below 360.
+double unroundedCentralMeridianDegrees(const RotationSystem& system, double daysFromJ2000,
+                                       double earthJupiterDistanceAu, double centuriesFromJ2000,
+                                       double nodeAngleDegrees);
 double centralMeridian(const RotationSystem& system, double daysFromJ2000, double earthJupiterDistanceAu,
                        double centuriesFromJ2000, double nodeAngleDegrees);
 

@@ -54,9 +54,28 @@ void appendFixed(std::string& out, double value, int decimals) {
             return;
         }
     }
-    char buffer[numberBufferSize];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    out.append(buffer, result.ptr);
+    // Near or at a tie: the exact expansion with guard digits, rounded half
+    // away from zero as the report's pictures round (to_chars alone would
+    // round an exact tie such as 0.125 to even).
+    constexpr int guardDigits = 30;
+    char buffer[numberBufferSize + guardDigits];
+    const auto result = std::to_chars(buffer, buffer + sizeof buffer, std::fabs(value), std::chars_format::fixed,
+                                      decimals + guardDigits);
+    std::string digits(buffer, result.ptr);
+    const std::size_t point = digits.find('.');
+    std::string kept = digits.substr(0, point) + digits.substr(point + 1, static_cast<std::size_t>(decimals));
+    if (digits[point + 1 + static_cast<std::size_t>(decimals)] >= '5') {
+        std::size_t k = kept.size();
+        while (k > 0 && kept[k - 1] == '9') kept[--k] = '0';
+        if (k > 0)
+            ++kept[k - 1];
+        else
+            kept.insert(kept.begin(), '1');
+    }
+    if (std::signbit(value)) out += '-';
+    const std::size_t integerLength = kept.size() - static_cast<std::size_t>(decimals);
+    out.append(kept, 0, integerLength);
+    if (decimals > 0) out.append(".").append(kept, integerLength);
 }
 
 namespace {

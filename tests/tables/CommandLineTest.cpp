@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "console/Numbers.h"
 #include "tables/Columns.h"
 #include "tables/TablesProgram.h"
 #include "tables/UsageError.h"
@@ -183,9 +184,11 @@ TEST(CommandLine, WritesJsonWithUnroundedNumbersAndTheSourceOfTtMinusUt) {
     EXPECT_EQ(none.out, "[]\n");
 }
 
-// The fast path of the fixed-decimal writer against the exact digits of
-// std::to_chars, over many magnitudes and near the ties that matter.
-TEST(Columns, FixedDecimalsAreTheCorrectlyRoundedDigits) {
+// The fixed-decimal writer against the report's own pictures, so that a
+// table prints the digits the report prints: the exact binary value rounded
+// at the last decimal, halves away from zero (12.125 to 12.13, -2.25 to
+// -2.3), over many magnitudes and near the ties that matter.
+TEST(Columns, FixedDecimalsAreTheDigitsTheReportPrints) {
     std::mt19937_64 random(1979);
     std::uniform_real_distribution<double> exponent(-6, 14), mantissa(-1, 1);
     std::vector<double> values{0.005, 0.015, 359.995, 359.9949999999, 12.125, -0.001, -0.0, 0.0, 1e13, -2.25};
@@ -194,9 +197,11 @@ TEST(Columns, FixedDecimalsAreTheCorrectlyRoundedDigits) {
         for (int decimals = 0; decimals <= 5; ++decimals) {
             std::string fast;
             appendFixed(fast, value, decimals);
-            char buffer[400];
-            const auto end = std::to_chars(buffer, buffer + sizeof buffer, value + 0.0, std::chars_format::fixed, decimals).ptr;
-            ASSERT_EQ(fast, std::string(buffer, end)) << value << " to " << decimals;
+            std::string picture(20, '#');
+            if (decimals > 0) picture += "." + std::string(static_cast<std::size_t>(decimals), '#');
+            std::string printed = console::formatUsing(picture, value);
+            printed.erase(0, printed.find_first_not_of(' '));
+            ASSERT_EQ(fast, printed) << value << " to " << decimals;
         }
     }
 }

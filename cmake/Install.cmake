@@ -25,6 +25,8 @@ endforeach()
 add_custom_target(jupiter_icons ALL DEPENDS ${icon_files})
 
 install(TARGETS jupiter RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# Where DisplayChoice looks for it relative to the program (src/console/displays).
+install(TARGETS jupiter-window LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}/jupiter)
 install(FILES ${PROJECT_SOURCE_DIR}/man/jupiter.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 if(TARGET jupiter-tables)
   install(TARGETS jupiter-tables RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})

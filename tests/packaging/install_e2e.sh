@@ -11,6 +11,7 @@ has_tables=$2
 root="$work/root"
 expected=(
   usr/bin/jupiter
+  usr/lib/jupiter/jupiter-window.so
   usr/share/applications/jupiter.desktop
   usr/share/doc/jupiter/README.md
   usr/share/doc/jupiter/terminus-font-license.txt
@@ -31,6 +32,9 @@ $(diff <(echo "$wanted") <(echo "$installed"))"
 [ -x "$root/usr/bin/jupiter" ] || fail "usr/bin/jupiter is not executable"
 
 check_piped_run "$root/usr/bin/jupiter"
+# The installed program finds its window module: its window opens, and Ctrl-C ends it.
+"$(dirname "$0")/../window/ctrl_c_in_window.sh" "$root/usr/bin/jupiter" ||
+  [ $? -eq 77 ] || fail "the installed program's window"
 
 # Each icon: its size, transparent corners, and the globe's colours: the
 # parallels (yellow), the System I boundaries (blue) and the meridians (brown).

@@ -10,18 +10,20 @@ std::unique_ptr<Display> chooseDisplay() { return std::make_unique<WebDisplay>()
 
 }  // namespace jupiter::console
 #else
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <array>
+#include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
 
 #include "console/displays/PipedDisplay.h"
 #include "console/displays/TerminalDisplay.h"
-#include "console/displays/WindowDisplay.h"
+#include "console/displays/WindowModule.h"
 
 namespace jupiter::console {
 namespace {
@@ -39,7 +41,8 @@ bool isSet(const char* variable) {
 
 // Standard output and error lead to /dev/null for as long as this lives:
 // the libraries under SDL (libwayland-client, Xlib) write their complaints
-// about a missing desktop straight to the descriptors, past SDL's own log.
+// about a missing desktop straight to the descriptors, past SDL's own log
+// (which the window's module mutes itself).
 class SilencedOutput {
 public:
     SilencedOutput() {
@@ -52,8 +55,6 @@ public:
             if (saved_[i] >= 0) dup2(nothing, streams_[i]);
         }
         close(nothing);
-        SDL_LogGetOutputFunction(&sdlLog_, &sdlLogData_);
-        SDL_LogSetOutputFunction([](void*, int, SDL_LogPriority, const char*) {}, nullptr);
     }
     ~SilencedOutput() {
         for (std::size_t i = 0; i < streams_.size(); ++i) {
@@ -61,7 +62,6 @@ public:
             dup2(saved_[i], streams_[i]);
             close(saved_[i]);
         }
-        if (sdlLog_) SDL_LogSetOutputFunction(sdlLog_, sdlLogData_);
     }
     SilencedOutput(const SilencedOutput&) = delete;
     SilencedOutput& operator=(const SilencedOutput&) = delete;
@@ -69,21 +69,43 @@ public:
 private:
     static constexpr std::array<int, 2> streams_{STDOUT_FILENO, STDERR_FILENO};
     std::array<int, 2> saved_{-1, -1};
-    SDL_LogOutputFunction sdlLog_ = nullptr;
-    void* sdlLogData_ = nullptr;
 };
+
+// The window's factory from the first of `places` that holds the module, or
+// null. The module stays loaded for the rest of the run: the window's code,
+// its destructor among it, and SDL live there.
+WindowFactory loadWindowFactory(std::span<const std::filesystem::path> places) {
+    for (const std::filesystem::path& place : places) {
+        void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
+        if (!module) continue;
+        if (void* factory = dlsym(module, windowFactoryName)) return std::bit_cast<WindowFactory>(factory);
+    }
+    return nullptr;
+}
 
 }  // namespace
 
-std::unique_ptr<Display> openWindowQuietly() {
+std::vector<std::filesystem::path> windowModulePlaces() {
+    std::error_code failed;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", failed);
+    if (failed) return {};
+    const std::filesystem::path folder = program.parent_path();
+    return {folder / JUPITER_WINDOW_MODULE, folder / JUPITER_WINDOW_MODULE_FROM_BIN / JUPITER_WINDOW_MODULE};
+}
+
+std::unique_ptr<Display> openWindowQuietly(std::span<const std::filesystem::path> modulePlaces) {
     if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return nullptr;
     SilencedOutput silenced;
-    return WindowDisplay::open();
+    const WindowFactory openWindow = loadWindowFactory(modulePlaces);
+    if (!openWindow) return nullptr;
+    std::unique_ptr<Display> window;
+    openWindow(&window);
+    return window;
 }
 
 std::unique_ptr<Display> chooseDisplay() {
     if (inputIsPipeOrFile()) return std::make_unique<PipedDisplay>(std::cin, std::cout);
-    if (std::unique_ptr<Display> window = openWindowQuietly()) return window;
+    if (std::unique_ptr<Display> window = openWindowQuietly(windowModulePlaces())) return window;
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
         return std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO);
     return std::make_unique<PipedDisplay>(std::cin, std::cout);

@@ -1,10 +1,13 @@
 #include "console/displays/DisplayChoice.h"
 
+#include <dlfcn.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace jupiter::console {
 namespace {
@@ -25,13 +28,25 @@ private:
     std::optional<std::string> old_;
 };
 
+// The window's module of this build, which this test program exports its console to.
+const std::filesystem::path windowModule = JUPITER_WINDOW_MODULE_PATH;
+
+bool windowModuleLoaded() {
+    void* module = dlopen(windowModule.c_str(), RTLD_NOW | RTLD_NOLOAD);
+    if (module) dlclose(module);
+    return module != nullptr;
+}
+
 TEST(DisplayChoice, AMissingDesktopIsNoWindowAndNothingIsWritten) {
     struct Case {
         const char* display;
         const char* waylandDisplay;
     };
+    const std::vector<std::filesystem::path> places{windowModule};
     // A Wayland socket without XDG_RUNTIME_DIR makes libwayland-client
-    // complain on standard error; an X display that is not there makes Xlib do so.
+    // complain on standard error; an X display that is not there makes Xlib do
+    // so. Without either variable the module is not even loaded; the first
+    // case with one loads it, and it stays.
     for (const Case& desktop : {Case{nullptr, nullptr}, Case{nullptr, "wayland-jupiter-test"},
                                 Case{":987", nullptr}, Case{":987", "wayland-jupiter-test"}}) {
         ScopedVariable noRuntimeDirectory("XDG_RUNTIME_DIR", nullptr);
@@ -40,10 +55,11 @@ TEST(DisplayChoice, AMissingDesktopIsNoWindowAndNothingIsWritten) {
         ScopedVariable wayland("WAYLAND_DISPLAY", desktop.waylandDisplay);
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const bool opened = openWindowQuietly() != nullptr;
+        const bool opened = openWindowQuietly(places) != nullptr;
         const std::string out = ::testing::internal::GetCapturedStdout();
         const std::string errors = ::testing::internal::GetCapturedStderr();
         EXPECT_FALSE(opened);
+        EXPECT_EQ(windowModuleLoaded(), desktop.display || desktop.waylandDisplay) << dlerror();
         EXPECT_EQ(out + errors, "") << (desktop.display ? desktop.display : "-") << " "
                                     << (desktop.waylandDisplay ? desktop.waylandDisplay : "-");
     }

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# Ctrl-C in the window: SIGINT to the program while its window waits at the
+# first question ends it with status 130 (128 + SIGINT), the window's code
+# (a module of its own) seeing the very flag the program's handler sets.
+# Usage: ctrl_c_in_window.sh PATH-TO-JUPITER
+set -euo pipefail
+program=$(realpath "$1")
+for tool in Xvfb xdotool; do
+  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+done
+
+work=$(mktemp -d)
+cleanup() {
+  [ -n "${jupiter_pid:-}" ] && kill -KILL "$jupiter_pid" 2>/dev/null || true
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+exec 3>"$work/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$work/display")"
+
+cd "$work"
+"$program" </dev/null >"$work/stdout" 2>"$work/stderr" &
+jupiter_pid=$!
+timeout 20 xdotool search --sync --name "Physical Ephemeris of Jupiter" >/dev/null ||
+  { echo "no window opened"; cat "$work/stderr"; exit 1; }
+sleep 0.5
+kill -INT "$jupiter_pid"
+# The window looks at the flag at least once a second.
+for _ in $(seq 50); do kill -0 "$jupiter_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$jupiter_pid" 2>/dev/null && { echo "the program still runs 5 s after SIGINT"; exit 1; }
+status=0
+wait "$jupiter_pid" || status=$?
+jupiter_pid=
+[ "$status" -eq 130 ] || { echo "exit status $status after SIGINT, not 130"; cat "$work/stderr"; exit 1; }
+echo "window: SIGINT ended the program with status 130"

@@ -33,6 +33,8 @@ for file in /usr/bin/jupiter /usr/share/man/man1/jupiter.1.gz /usr/share/applica
   [ -e "$file" ] || fail "the package did not install $file"
 done
 check_piped_run /usr/bin/jupiter
+# The packaged program finds its window module in the multiarch library folder.
+"$(dirname "$0")/../window/ctrl_c_in_window.sh" /usr/bin/jupiter || [ $? -eq 77 ] || fail "the packaged program's window"
 
 dpkg -r jupiter >"$work/dpkg-r.log" 2>&1 || { cat "$work/dpkg-r.log" >&2; fail "dpkg -r"; }
 [ ! -e /usr/bin/jupiter ] || fail "dpkg -r left /usr/bin/jupiter"

@@ -1,5 +1,6 @@
 #include "console/Numbers.h"
 
+#include <array>
 #include <charconv>
 #include <cerrno>
 #include <cmath>
@@ -122,40 +123,57 @@ std::optional<double> parseNumberField(std::string_view field) {
 
 namespace {
 
-// The fewest significant digits (at most 17) that read back as the same double.
-int shortestDigits(double magnitude) {
-    char buffer[64];
-    for (int digits = 1; digits < 17; ++digits) {
-        std::snprintf(buffer, sizeof buffer, "%.*g", digits, magnitude);
-        if (std::strtod(buffer, nullptr) == magnitude) return digits;
-    }
-    return 17;
+// The shortest decimal digits that read back as exactly `magnitude` (> 0),
+// with the power of ten of the first digit: std::to_chars gives the shortest
+// round-trip form.
+struct ShortestDigits {
+    std::string digits;  // no point, no leading or trailing zero
+    int exponent = 0;
+};
+
+ShortestDigits shortestDigits(double magnitude) {
+    std::array<char, 64> buffer{};
+    const std::to_chars_result written =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
+    const std::string text(buffer.data(), written.ptr);
+    const std::size_t e = text.find('e');
+    ShortestDigits shortest;
+    for (char c : std::string_view(text).substr(0, e))
+        if (c != '.') shortest.digits += c;
+    shortest.exponent = std::stoi(text.substr(e + 1));
+    return shortest;
+}
+
+// As "%E" writes it: one digit, the others after a point, and an exponent of
+// at least two digits.
+std::string exponentForm(const ShortestDigits& shortest) {
+    std::string text = shortest.digits.substr(0, 1);
+    if (shortest.digits.size() > 1) text += "." + shortest.digits.substr(1);
+    const int exponent = std::abs(shortest.exponent);
+    text += shortest.exponent < 0 ? "E-" : "E+";
+    if (exponent < 10) text += '0';
+    return text + std::to_string(exponent);
+}
+
+// Written out in full; below 1 without the 0 before the point.
+std::string fixedForm(const ShortestDigits& shortest) {
+    const std::string& digits = shortest.digits;
+    if (shortest.exponent < 0) return "." + std::string(static_cast<std::size_t>(-shortest.exponent - 1), '0') + digits;
+    const std::size_t integerLength = static_cast<std::size_t>(shortest.exponent) + 1;
+    if (digits.size() <= integerLength) return digits + std::string(integerLength - digits.size(), '0');
+    return digits.substr(0, integerLength) + "." + digits.substr(integerLength);
 }
 
 }  // namespace
 
 std::string formatNumber(double value) {
     requireFinite(value);
-    std::string text = value < 0 ? "-" : " ";
-    double magnitude = std::fabs(value);
-    if (magnitude == 0) return text + "0 ";
-    const int significantDigits = shortestDigits(magnitude);
-    if (magnitude >= 1e16 || magnitude < 1e-7) return text + exponentForm(magnitude, significantDigits) + " ";
-    char buffer[64];
-    std::snprintf(buffer, sizeof buffer, "%.*g", significantDigits, magnitude);
-    std::string digits(buffer);
-    if (digits.find('e') != std::string::npos) {
-        // %g chose exponent form inside the fixed range: write it out in full.
-        int exponent = static_cast<int>(std::floor(std::log10(magnitude)));
-        std::snprintf(buffer, sizeof buffer, "%.*f", std::max(0, significantDigits - 1 - exponent), magnitude);
-        digits = buffer;
-        if (digits.find('.') != std::string::npos) {
-            while (digits.back() == '0') digits.pop_back();
-            if (digits.back() == '.') digits.pop_back();
-        }
-    }
-    if (digits.rfind("0.", 0) == 0) digits.erase(0, 1);
-    return text + digits + " ";
+    const std::string sign = value < 0 ? "-" : " ";
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0) return sign + "0 ";
+    const ShortestDigits shortest = shortestDigits(magnitude);
+    const bool inFull = magnitude < 1e16 && magnitude >= 1e-7;
+    return sign + (inFull ? fixedForm(shortest) : exponentForm(shortest)) + " ";
 }
 
 std::string formatUsing(std::string_view picture, double value) {

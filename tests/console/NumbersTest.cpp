@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
 #include <limits>
+#include <string>
 
 #include "console/Failures.h"
 
@@ -53,7 +55,10 @@ TEST_P(PrintNumber, UsesTheShortestForm) { EXPECT_EQ(formatNumber(GetParam().val
 INSTANTIATE_TEST_SUITE_P(FreeFormat, PrintNumber, ::testing::Values(
     NumberCase{1990, " 1990 "}, NumberCase{-3, "-3 "}, NumberCase{0, " 0 "}, NumberCase{0.5, " .5 "},
     NumberCase{-0.25, "-.25 "}, NumberCase{1.0 / 3, " .3333333333333333 "}, NumberCase{0.1 + 0.2, " .30000000000000004 "}, NumberCase{1e20, " 1E+20 "},
-    NumberCase{1e-8, " 1E-08 "}, NumberCase{2.5e15, " 2500000000000000 "}, NumberCase{32, " 32 "}));
+    NumberCase{1e-8, " 1E-08 "}, NumberCase{2.5e15, " 2500000000000000 "}, NumberCase{32, " 32 "},
+    NumberCase{9.999999999999999e-05, " .00009999999999999999 "}, NumberCase{1e-7, " .0000001 "},
+    NumberCase{9.999999999999998e-08, " 9.999999999999998E-08 "}, NumberCase{1e15, " 1000000000000000 "},
+    NumberCase{1e16, " 1E+16 "}, NumberCase{1.5e-300, " 1.5E-300 "}));
 
 TEST(PrintNumber, RefusesValuesThatAreNotFinite) {
     EXPECT_THROW(formatNumber(std::numeric_limits<double>::infinity()), ConsoleFailure);
@@ -82,6 +87,18 @@ TEST(ToNumber, ANumberBeyondDoubleRangeIsAnOverflow) {
 TEST(ToNumber, ReadsBackWhatPrintNumberWrites) {
     for (double value : {1990.0, -0.25, 1.0 / 3, 0.1 + 0.2, 1e20, -1e-8, 123456.789, 2.5e15, 4.9e-324, 1.7976931348623157e308})
         EXPECT_DOUBLE_EQ(toNumber(formatNumber(value)), value) << value;
+}
+
+TEST(ToNumber, ReadsBackExactlyWhatPrintNumberWritesOnEitherSideOfEveryPowerOfTen) {
+    // Where the number of digits before or after the point changes, and where
+    // the free format switches between written-out and exponent form.
+    for (int exponent = -323; exponent <= 308; ++exponent) {
+        const double power = std::strtod(("1e" + std::to_string(exponent)).c_str(), nullptr);
+        for (double value : {std::nextafter(power, 0.0), power, std::nextafter(power, HUGE_VAL)}) {
+            EXPECT_EQ(toNumber(formatNumber(value)), value) << formatNumber(value);
+            EXPECT_EQ(toNumber(formatNumber(-value)), -value) << formatNumber(-value);
+        }
+    }
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "console/Failures.h"
 #include "ephemeris/AngleConstants.h"
 
 namespace jupiter::presentation {
@@ -38,8 +39,9 @@ bool parallelFacesEarth(double latitudeDegrees, double earthDeclinationDegrees) 
 }
 
 void drawParallels(console::LineCanvas& canvas, DiskView& view, double interval, double earthDeclination) {
-    for (double phi : gridLines(-outermostParallel, interval, outermostParallel))
+    forEachGridLine(-outermostParallel, interval, outermostParallel, [&](double phi) {
         if (parallelFacesEarth(phi, earthDeclination)) drawParallel(canvas, view, phi);
+    });
 }
 
 void drawSystemIBoundaries(console::LineCanvas& canvas, DiskView& view, double earthDeclination) {
@@ -66,8 +68,8 @@ void drawMeridian(console::LineCanvas& canvas, DiskView& view, double longitudeD
 }
 
 void drawMeridians(console::LineCanvas& canvas, DiskView& view, double interval, double earthDeclination) {
-    for (double lambda : gridLines(firstMeridian, interval, lastMeridian))
-        drawMeridian(canvas, view, lambda, earthDeclination >= 0);
+    forEachGridLine(firstMeridian, interval, lastMeridian,
+                    [&](double lambda) { drawMeridian(canvas, view, lambda, earthDeclination >= 0); });
 }
 
 void drawLimb(console::LineCanvas& canvas, DiskView& view) {
@@ -85,13 +87,11 @@ void drawLimb(console::LineCanvas& canvas, DiskView& view) {
 
 }  // namespace
 
-std::vector<double> gridLines(double first, double interval, double last) {
-    std::vector<double> lines;
-    // Repeated addition of an interval that no longer changes the value (0,
-    // or one lost in the rounding) would never end: that family is left out.
-    if (first + interval == first) return lines;
-    for (double value = first; interval >= 0 ? value <= last : value >= last; value += interval) lines.push_back(value);
-    return lines;
+void requireDrawableGrid(double first, double interval, double last) {
+    if (interval <= 0) return;  // no line at all
+    // One more than the whole intervals from first to last, as repeated addition counts them.
+    const double lines = (last - first) / interval + 1;
+    if (first + interval == first || lines > maximumGridLines) throw console::ConsoleFailure("Illegal function call");
 }
 
 DiskView makeDiskView(double earthJupiterDistanceAu, double earthDeclinationDegrees, double flatteningFactor) {
@@ -148,6 +148,10 @@ double limbCrossing(DiskView& view, double latitudeRadians) {
 void drawDisk(console::Console& console, const settings::Settings& settings,
               const ephemeris::EphemerisResult& result) {
     const double declination = result.earthDeclination;
+    // Before anything is drawn, or left to be drawn later: a grid too fine
+    // ends the drawing through the failure report.
+    requireDrawableGrid(-outermostParallel, settings.latitudeGridInterval, outermostParallel);
+    requireDrawableGrid(firstMeridian, settings.longitudeGridInterval, lastMeridian);
     const DiskView view = makeDiskView(result.earthJupiterDistance, declination, settings.flatteningFactor);
     const GlobeDrawing globe(view, settings.latitudeGridInterval, settings.longitudeGridInterval, declination);
     console.setColor(parallelColour, background);

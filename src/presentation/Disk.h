@@ -2,8 +2,6 @@
 // Jupiter's globe as a wire frame, south up: parallels, the System I boundary
 // parallels, meridians counted from the central meridian, and the limb, in an
 // orthographic projection tilted by the declination of the Earth.
-#include <vector>
-
 #include "console/Console.h"
 #include "console/Drawing.h"
 #include "ephemeris/EphemerisResult.h"
@@ -37,10 +35,35 @@ struct ProjectedPoint {
     double depth;  // towards the Earth; the point is visible when >= 0
 };
 
-// The grid values from `first` by repeated addition of `interval` (degrees)
-// while they do not pass `last`; none for a negative interval, as the loop
-// then runs while the value is at least `last`, nor for an interval of 0.
-std::vector<double> gridLines(double first, double interval, double last);
+// The most lines one family of the grid may have. Lines a tenth of a degree
+// apart are already closer than a pixel on the largest disk (about 50 arc
+// seconds, R of about 127 pixels, where 0.1 degree at the centre spans 0.22
+// pixels), so a finer grid shows nothing more; this bound admits that
+// interval over the whole 360 degrees of longitude and keeps the drawing to
+// about a third of a million segments a family. The intervals a user draws
+// with (1, 7.5, 15, 30 degrees) lie far inside it.
+inline constexpr int maximumGridLines = 3601;
+
+// Throws ConsoleFailure ("Illegal function call") when the interval
+// (degrees) would give more than maximumGridLines lines from `first` to
+// `last`: a positive interval too small, or one lost in the rounding of the
+// addition. 0 and negative intervals give no line and pass.
+void requireDrawableGrid(double first, double interval, double last);
+
+// Calls `drawLine(value)` for the grid values from `first` by repeated
+// addition of `interval` (degrees) while they do not pass `last`, each made
+// as the loop runs; none for a negative interval, as the loop then runs
+// while the value is at least `last`, nor for an interval of 0. Checks the
+// interval with requireDrawableGrid first.
+template <typename DrawLine>
+void forEachGridLine(double first, double interval, double last, DrawLine drawLine) {
+    requireDrawableGrid(first, interval, last);
+    if (first + interval == first) return;  // 0 would never advance
+    int lines = 0;
+    for (double value = first; (interval >= 0 ? value <= last : value >= last) && lines < maximumGridLines;
+         value += interval, ++lines)
+        drawLine(value);
+}
 
 DiskView makeDiskView(double earthJupiterDistanceAu, double earthDeclinationDegrees, double flatteningFactor);
 

@@ -206,8 +206,11 @@ TEST_P(DrawingSettings, NeitherHangNorCrashAndAHugeFlatteningFailsAsADrawingErro
 
 INSTANTIATE_TEST_SUITE_P(Values, DrawingSettings, ::testing::Values(
     DrawingSettingsCase{"0", "0", ".70", 0}, DrawingSettingsCase{"-15", "-15", "-1", 0},
-    DrawingSettingsCase{"1e300", "1e-300", "0", 0}, DrawingSettingsCase{"15", "15", "2", 0},
-    DrawingSettingsCase{"15", "15", "1e6", 1}));
+    DrawingSettingsCase{"1e300", "0", "0", 0}, DrawingSettingsCase{"15", "15", "2", 0},
+    DrawingSettingsCase{"15", "15", "1e6", 1}, DrawingSettingsCase{".1", ".1", ".70", 0},
+    // A grid finer than the drawing can show, down to intervals lost in the rounding.
+    DrawingSettingsCase{"1e-9", "15", ".70", 1}, DrawingSettingsCase{"15", "1e-6", ".70", 1},
+    DrawingSettingsCase{"1e-300", "1e-300", ".70", 1}));
 
 struct EndOfInputCase {
     const char* answers;

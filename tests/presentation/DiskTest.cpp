@@ -76,7 +76,9 @@ class GridLines : public ::testing::TestWithParam<GridCase> {};
 
 TEST_P(GridLines, AdvanceByRepeatedAddition) {
     const GridCase& c = GetParam();
-    EXPECT_EQ(gridLines(c.first, c.interval, c.last), c.expected);
+    std::vector<double> values;
+    forEachGridLine(c.first, c.interval, c.last, [&](double value) { values.push_back(value); });
+    EXPECT_EQ(values, c.expected);
 }
 
 std::vector<double> from(double first, double step, int count) {
@@ -92,7 +94,20 @@ INSTANTIATE_TEST_SUITE_P(Families, GridLines, ::testing::Values(
     GridCase{-180, 25, 150, from(-180, 25, 14)},      // -180, -155, ..., 145
     GridCase{-180, 30, 150, from(-180, 30, 12)},
     GridCase{-180, 1e300, 150, {-180}},
-    GridCase{-60, 0, 60, {}}, GridCase{-60, -15, 60, {}}, GridCase{-60, 1e-300, 60, {}}));
+    GridCase{-60, 0, 60, {}}, GridCase{-60, -15, 60, {}}, GridCase{-60, -1e-9, 60, {}}));
+
+TEST(GridLines, AnIntervalWithMoreLinesThanTheDrawingCanShowFailsBeforeTheFirstLine) {
+    // From the finest that the bound admits to ones lost in the rounding of -180 + interval.
+    for (double interval : {0.09, 0.01, 1e-5, 1e-9, 1e-15, 1e-300}) {
+        int lines = 0;
+        EXPECT_THROW(forEachGridLine(-180, interval, 150, [&](double) { ++lines; }), console::ConsoleFailure)
+            << interval;
+        EXPECT_EQ(lines, 0) << interval;
+    }
+    int finest = 0;  // a tenth of a degree is still drawn
+    forEachGridLine(-180, 0.1, 150, [&](double) { ++finest; });
+    EXPECT_GE(finest, 3300);
+}
 
 TEST(Disk, FacedSquarelyTheParallelsAreLevelAndTheCentralMeridianUpright) {
     // Latitude interval 200 leaves the parallel at -60 alone; longitude 180 the meridians -180 and 0.
@@ -168,12 +183,25 @@ TEST(Disk, DefaultSettingsGiveARoundGlobeCentredOnRow129AndAHalf) {
 }
 
 TEST(Disk, ZeroAndNegativeIntervalsSkipTheirFamilyButNotTheBoundariesOrTheLimb) {
-    for (double interval : {0.0, -15.0, 1e-300}) {
+    for (double interval : {0.0, -15.0, -1e-300}) {
         const ScreenModel screen = draw({.latitudeInterval = interval, .longitudeInterval = interval});
         EXPECT_EQ(extentOf(screen, 14).count, 0) << interval;
         EXPECT_EQ(runsAlongColumn(screen, 430, 1).size(), 2u) << interval;
         EXPECT_EQ(runsAlongColumn(screen, 424, 6), (std::vector<int>{85, 285})) << interval;  // limb only
     }
+}
+
+TEST(Disk, AGridTooFineFailsBeforeAnythingIsDrawn) {
+    // The parallels would pass; the meridians' interval fails, and the parallels are not drawn first.
+    testing::ScriptedConsole scripted("");
+    settings::Settings settings;
+    settings.latitudeGridInterval = 15;
+    settings.longitudeGridInterval = 1e-9;
+    settings.flatteningFactor = 1;
+    ephemeris::EphemerisResult result;
+    result.earthJupiterDistance = radius100;
+    EXPECT_THROW(drawDisk(scripted.console, settings, result), console::ConsoleFailure);
+    EXPECT_EQ(extentOf(scripted.console.screen(), 14).count, 0);
 }
 
 TEST(Disk, ALargeFlatteningFactorIsClippedAndAHugeOneFails) {

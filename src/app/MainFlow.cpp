@@ -1,7 +1,10 @@
 #include "app/MainFlow.h"
 
 #include <array>
+#include <cstring>
+#include <new>
 #include <ostream>
+#include <string>
 
 #include "console/Failures.h"
 #include "ephemeris/PhysicalEphemeris.h"
@@ -101,31 +104,79 @@ bool runDateCycle(Console& console, ProgramRecords& records) {
     return answer == "Y" || answer == "y";
 }
 
-int runProgram(Console& console, std::ostream& errors) {
+namespace {
+
+// How a stage of the program ended. The failure report and the end are
+// shown only after the stage that failed has been left, never inside the
+// handler of its exception: an interrupt or a failed write during the report
+// is then one more ending of the same kind, caught in the same way.
+struct Ending {
+    enum class Kind { ordinary, failure, inputEnded, interrupted, outputFailed };
+    Kind kind = Kind::ordinary;
+    std::string message;  // the failure's
+    int status = 0;       // the exit status it asks for
+};
+
+template <typename Stage>
+Ending runGuarded(Stage stage) noexcept {
+    using Kind = Ending::Kind;
     try {
-        ProgramRecords records;
-        if (startUp(console, records)) {
-            while (runDateCycle(console, records)) {
-                records.rotationElements.rewind();
-                console.clearScreen();
-            }
-        }
-        console.endProgram();
-        return 0;
+        stage();
+        return {};
+    } catch (const console::Interrupted& interrupt) {
+        return {Kind::interrupted, {}, interrupt.exitStatus()};
+    } catch (const console::OutputFailed& failed) {
+        return {Kind::outputFailed, std::strerror(failed.error()), 1};
     } catch (const console::ConsoleFailure& failure) {
-        console.reportFailure(failure.what());
-        return 1;
+        return {Kind::failure, failure.what(), 1};
     } catch (const console::WindowClosed&) {
-        console.endProgram();
-        return 0;
+        return {};  // how a window user quits: an ordinary end
     } catch (const console::InputEnded&) {
-        console.endProgram();
-        errors << "jupiter: input ended before the question was answered\n";
-        return 1;
-    } catch (const console::Interrupted&) {
-        console.endProgram();
-        return 130;
+        return {Kind::inputEnded, {}, 1};
+    } catch (const std::bad_alloc&) {
+        return {Kind::failure, "Out of memory", 1};
+    } catch (...) {
+        return {Kind::failure, "Internal error", 1};
     }
+}
+
+void runFlow(Console& console) {
+    ProgramRecords records;
+    if (startUp(console, records)) {
+        while (runDateCycle(console, records)) {
+            records.rotationElements.rewind();
+            console.clearScreen();
+        }
+    }
+}
+
+// Writes what the user must be told on the error stream; nothing here throws.
+void tellOnErrorStream(const Ending& ending, std::ostream& errors) noexcept {
+    try {
+        if (ending.kind == Ending::Kind::outputFailed) errors << "jupiter: write error: " << ending.message << '\n';
+        if (ending.kind == Ending::Kind::inputEnded) errors << "jupiter: input ended before the question was answered\n";
+        errors.flush();
+    } catch (...) {
+        // the error stream itself is gone: the exit status still tells
+    }
+}
+
+}  // namespace
+
+int runProgram(Console& console, std::ostream& errors) {
+    using Kind = Ending::Kind;
+    Ending ending = runGuarded([&] { runFlow(console); });
+    if (ending.kind == Kind::failure) {
+        const Ending report = runGuarded([&] { console.reportFailure(ending.message); });
+        // Whatever else stops the report, the program still ends with the failure's status.
+        if (report.kind == Kind::interrupted || report.kind == Kind::outputFailed) ending = report;
+    }
+    if (ending.kind != Kind::outputFailed) {
+        const Ending end = runGuarded([&] { console.endProgram(); });
+        if (end.kind == Kind::outputFailed && ending.kind != Kind::interrupted) ending = end;
+    }
+    tellOnErrorStream(ending, errors);
+    return ending.status;
 }
 
 }  // namespace jupiter::app

@@ -13,8 +13,10 @@ bool showTitleScreen(console::Console& console);
 bool runDateCycle(console::Console& console, ProgramRecords& records);
 
 // Runs the program to its end and returns the exit status: 0 for an ordinary
-// end, 1 after a failure, 130 after an interrupt. Messages for an input that
-// ended too early go to `errors`.
+// end, 1 after a failure (the failure report), an input that ended too early
+// or a failed write of the output, 128 + the signal's number after an
+// interrupt. Nothing escapes it. The messages for an early end of input and
+// for a failed write go to `errors`.
 int runProgram(console::Console& console, std::ostream& errors);
 
 }  // namespace jupiter::app

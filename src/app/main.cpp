@@ -6,15 +6,21 @@
 #include "console/Console.h"
 #include "console/displays/DisplayChoice.h"
 #include "console/Interrupt.h"
+#include "console/StandardStreams.h"
 
 int main() {
     using namespace jupiter;
     console::installInterruptHandler();
-    int status = 0;
-    {
+    try {
+        console::StandardStreams standardStreams;
         std::unique_ptr<console::Display> display = console::chooseDisplay();
         console::Console screen(*display, console::readLocalClock);
-        status = app::runProgram(screen, std::cerr);
+        return app::runProgram(screen, std::cerr);
+    } catch (...) {
+        // Only a display that could not be set up comes here: runProgram
+        // lets nothing escape, and without a display there is no screen for
+        // the failure report.
+        std::cerr << "jupiter: the display could not be opened\n";
+        return 1;
     }
-    return status;
 }

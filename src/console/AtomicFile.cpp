@@ -6,7 +6,7 @@
 
 #include <cerrno>
 #include <cstdlib>
-#include <string_view>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -18,87 +18,150 @@ namespace {
 [[noreturn]] void failWith(int error) {
     throw ConsoleFailure(error == ENOSPC || error == EFBIG || error == EDQUOT ? "Disk full"
                          : error == EACCES || error == EPERM || error == EROFS ? "Permission denied"
-                         : error == EISDIR || error == ENOTDIR                 ? "Path/File access error"
-                                                                                 : "Device I/O error");
+                         : error == ENOENT || error == ELOOP || error == ENOTDIR ? "Path not found"
+                         : error == EISDIR                                    ? "Path/File access error"
+                                                                              : "Device I/O error");
 }
 
-// The mode a new file gets: that of the file it replaces, or the usual one;
-// always readable and writable by its owner, so that the program can read
-// back what it wrote.
-mode_t modeFor(const std::string& targetPath) {
-    struct stat existing {};
-    if (stat(targetPath.c_str(), &existing) == 0 && S_ISREG(existing.st_mode))
-        return (existing.st_mode & 07777) | S_IRUSR | S_IWUSR;
-    mode_t mask = umask(0);
+[[noreturn]] void failAsNoFile() { throw ConsoleFailure("Path/File access error"); }
+
+std::string resolvedPath(const std::string& path) {
+    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
+    if (!resolved) failWith(errno);  // a dangling link, or a loop of links
+    return resolved.get();
+}
+
+std::string directoryOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+mode_t usualMode() {
+    const mode_t mask = umask(0);
     umask(mask);
     return (0666 & ~mask) | S_IRUSR | S_IWUSR;
 }
 
-}  // namespace
-
-AtomicFile::AtomicFile(std::string targetPath) : targetPath_(std::move(targetPath)) {
-    struct stat target {};
-    if (stat(targetPath_.c_str(), &target) == 0 && !S_ISREG(target.st_mode) && !S_ISDIR(target.st_mode)) {
-        // A device or pipe holds nothing to preserve: it is written directly.
-        descriptor_ = open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (descriptor_ < 0) failWith(errno);
-        return;
-    }
-    struct stat link {};
-    if (lstat(targetPath_.c_str(), &link) == 0 && S_ISLNK(link.st_mode) && S_ISREG(target.st_mode)) {
-        // Replace the file the link points to and keep the link.
-        if (char* resolved = realpath(targetPath_.c_str(), nullptr)) {
-            targetPath_ = resolved;
-            std::free(resolved);
-        }
-    }
-    std::vector<char> pattern(targetPath_.begin(), targetPath_.end());
-    for (char c : std::string_view(".XXXXXX")) pattern.push_back(c);
-    pattern.push_back('\0');
-    descriptor_ = mkstemp(pattern.data());
-    if (descriptor_ < 0) failWith(errno);
-    temporaryPath_ = pattern.data();
-    if (fchmod(descriptor_, modeFor(targetPath_)) != 0) {
-        int error = errno;
-        discard();
-        failWith(error);
+void writeAll(int descriptor, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t count = ::write(descriptor, text.data(), text.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count <= 0) failWith(count < 0 ? errno : ENOSPC);
+        text.remove_prefix(static_cast<std::size_t>(count));
     }
 }
 
-AtomicFile::~AtomicFile() { discard(); }
+// Closes the descriptor however the writing ends.
+class WriteDescriptor {
+public:
+    explicit WriteDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~WriteDescriptor() {
+        if (descriptor_ >= 0) ::close(descriptor_);
+    }
+    WriteDescriptor(const WriteDescriptor&) = delete;
+    WriteDescriptor& operator=(const WriteDescriptor&) = delete;
+    int get() const { return descriptor_; }
+    void close() {
+        if (::close(std::exchange(descriptor_, -1)) != 0) failWith(errno);
+    }
+
+private:
+    int descriptor_;
+};
+
+bool directoryWritable(const std::string& directory) { return access(directory.c_str(), W_OK | X_OK) == 0; }
+
+}  // namespace
+
+AtomicFile::AtomicFile(const std::string& path) : targetPath_(path) {
+    struct stat entry {};
+    if (lstat(path.c_str(), &entry) != 0) {
+        if (errno != ENOENT) failWith(errno);
+    } else {
+        if (S_ISLNK(entry.st_mode)) targetPath_ = resolvedPath(path);
+        struct stat target {};
+        if (stat(targetPath_.c_str(), &target) != 0) failWith(errno);
+        if (S_ISCHR(target.st_mode)) {
+            device_ = true;
+        } else if (!S_ISREG(target.st_mode)) {
+            failAsNoFile();  // a directory, pipe, socket or block device holds no settings
+        }
+        if (access(targetPath_.c_str(), W_OK) != 0) failWith(errno);
+        exists_ = true;
+        mode_ = target.st_mode & 07777;
+        owner_ = target.st_uid;
+        group_ = target.st_gid;
+    }
+    directoryPath_ = directoryOf(targetPath_);
+    if (!exists_) {
+        if (!directoryWritable(directoryPath_)) failWith(errno);
+        mode_ = usualMode();
+    }
+}
+
+AtomicFile::~AtomicFile() { discardTemporaryFile(); }
 
 void AtomicFile::writeLine(std::string_view text) {
-    std::string line(text);
-    line += "\r\n";
-    std::size_t done = 0;
-    while (done < line.size()) {
-        ssize_t count = ::write(descriptor_, line.data() + done, line.size() - done);
-        if (count < 0 && errno == EINTR) continue;
-        if (count <= 0) {
-            int error = count < 0 ? errno : ENOSPC;
-            discard();
-            failWith(error);
-        }
-        done += static_cast<std::size_t>(count);
-    }
+    contents_ += text;
+    contents_ += "\r\n";
 }
 
 void AtomicFile::commit() {
-    if (temporaryPath_.empty()) {  // written directly
-        if (close(std::exchange(descriptor_, -1)) != 0) failWith(errno);
-        return;
-    }
-    if (fsync(descriptor_) != 0 || close(std::exchange(descriptor_, -1)) != 0 ||
-        rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) {
-        int error = errno;
-        discard();
-        failWith(error);
-    }
-    temporaryPath_.clear();
+    if (device_) return writeInPlace(O_NOCTTY | O_NONBLOCK);
+    if (exists_ && !directoryWritable(directoryPath_)) return writeInPlace(0);
+    replaceThroughTemporaryFile();
 }
 
-void AtomicFile::discard() noexcept {
-    if (descriptor_ >= 0) close(std::exchange(descriptor_, -1));
+void AtomicFile::writeInPlace(int extraFlags) {
+    WriteDescriptor file(open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | extraFlags));
+    if (file.get() < 0) failWith(errno);
+    writeAll(file.get(), contents_);
+    if (!device_ && fsync(file.get()) != 0) failWith(errno);
+    file.close();
+}
+
+void AtomicFile::replaceThroughTemporaryFile() {
+    std::vector<char> pattern(targetPath_.begin(), targetPath_.end());
+    for (char c : std::string_view(".XXXXXX")) pattern.push_back(c);
+    pattern.push_back('\0');
+    temporaryDescriptor_ = mkstemp(pattern.data());
+    if (temporaryDescriptor_ < 0) failWith(errno);
+    temporaryPath_ = pattern.data();
+    struct stat made {};
+    if (fstat(temporaryDescriptor_, &made) != 0) {
+        const int error = errno;
+        discardTemporaryFile();
+        failWith(error);
+    }
+    if (exists_ && (made.st_uid != owner_ || made.st_gid != group_) &&
+        fchown(temporaryDescriptor_, owner_, group_) != 0) {
+        // Only the superuser may give a file away: another user's file is
+        // rewritten in place, and so stays theirs.
+        discardTemporaryFile();
+        return writeInPlace(0);
+    }
+    try {
+        // After the owner: a change of owner clears the set-user-ID bits.
+        if (fchmod(temporaryDescriptor_, mode_) != 0) failWith(errno);
+        writeAll(temporaryDescriptor_, contents_);
+        if (fsync(temporaryDescriptor_) != 0) failWith(errno);
+        if (::close(std::exchange(temporaryDescriptor_, -1)) != 0) failWith(errno);
+        if (rename(temporaryPath_.c_str(), targetPath_.c_str()) != 0) failWith(errno);
+    } catch (...) {
+        discardTemporaryFile();
+        throw;
+    }
+    temporaryPath_.clear();
+    // The rename itself lasts once the directory is on disk.
+    if (const int directory = open(directoryPath_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC); directory >= 0) {
+        (void)fsync(directory);
+        ::close(directory);
+    }
+}
+
+void AtomicFile::discardTemporaryFile() noexcept {
+    if (temporaryDescriptor_ >= 0) ::close(std::exchange(temporaryDescriptor_, -1));
     if (!temporaryPath_.empty()) unlink(std::exchange(temporaryPath_, {}).c_str());
 }
 

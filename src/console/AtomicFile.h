@@ -1,33 +1,53 @@
 #pragma once
-// A file that replaces its namesake only when it is complete: lines go to a
-// temporary file beside it, which `commit` renames over the target. Until
-// then the earlier file stays as it was, and a writer that is destroyed
-// without a commit removes its temporary file. A symbolic link to a file is
-// kept and the file it points to replaced; a device is written directly.
+// A file written whole when it is closed. The lines are kept in memory;
+// `commit` writes them to a temporary file beside the target, makes it
+// durable and renames it over the target, so that until then, and after any
+// failure or interruption, the earlier file stays as it was.
+//
+// The target is checked when the writer is made, before anything is asked:
+// a symbolic link is followed to its final target, which is what gets
+// replaced; a dangling link, a directory, a pipe, a socket or a block device
+// in its place, or a file the user may not write (access(W_OK)), is a
+// failure. The new file keeps the exact mode and the owner of the file it
+// replaces. Two cases cannot be atomic and are written in place: a writable
+// file in a directory where no temporary file can be made (read-only), and a
+// file whose owner a replacement could not keep (another user's writable
+// file). A character device (/dev/null, /dev/full) is written directly.
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace jupiter::console {
 
 class AtomicFile {
 public:
-    // Throws ConsoleFailure when the temporary file cannot be created.
-    explicit AtomicFile(std::string targetPath);
+    // Throws ConsoleFailure when the target cannot be written.
+    explicit AtomicFile(const std::string& path);
     ~AtomicFile();
     AtomicFile(const AtomicFile&) = delete;
     AtomicFile& operator=(const AtomicFile&) = delete;
 
-    // Writes the text and a carriage return and line feed. Throws ConsoleFailure on a failed write.
+    // Adds the text and a carriage return and line feed.
     void writeLine(std::string_view text);
-    // Makes the file durable and renames it over the target. Throws ConsoleFailure on failure.
+    // Writes the file. Throws ConsoleFailure on failure, the target then
+    // unchanged except where it is written in place.
     void commit();
 
 private:
-    void discard() noexcept;
+    void replaceThroughTemporaryFile();
+    void writeInPlace(int extraFlags);
+    void discardTemporaryFile() noexcept;
 
-    std::string targetPath_;
+    std::string targetPath_;     // the final target, links resolved
+    std::string directoryPath_;  // the target's directory
+    bool exists_ = false;
+    bool device_ = false;
+    mode_t mode_ = 0;  // the new file's permission bits
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
+    std::string contents_;
     std::string temporaryPath_;
-    int descriptor_ = -1;
+    int temporaryDescriptor_ = -1;
 };
 
 }  // namespace jupiter::console

@@ -5,9 +5,13 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <utility>
 
 #include "console/Failures.h"
+#include "console/Interrupt.h"
+#include "console/Limits.h"
 #include "console/Numbers.h"
 
 namespace jupiter::console {
@@ -20,31 +24,58 @@ namespace {
                                            : "Device I/O error");
 }
 
-std::string readWholeFile(const std::string& name) {
+// Closes the descriptor however the reading ends.
+class ReadDescriptor {
+public:
+    explicit ReadDescriptor(int descriptor) : descriptor_(descriptor) {}
+    ~ReadDescriptor() { close(descriptor_); }
+    ReadDescriptor(const ReadDescriptor&) = delete;
+    ReadDescriptor& operator=(const ReadDescriptor&) = delete;
+    int get() const { return descriptor_; }
+
+private:
+    int descriptor_;
+};
+
+[[noreturn]] void failOnLongLine() { throw ConsoleFailure("Line buffer overflow"); }
+
+// The file's first `lineCount` lines and no more, so that neither a huge file
+// nor one without line ends costs more than the line cap allows. A line ends
+// at CR LF, CR or LF, as TextReader reads it.
+std::string readLeadingLines(const std::string& name, int lineCount) {
     // Non-blocking, so that a pipe in the file's place cannot stop the program.
-    int descriptor = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (descriptor < 0) failToRead(errno);
+    const int opened = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (opened < 0) failToRead(errno);
+    ReadDescriptor descriptor(opened);
     struct stat status {};
-    if (fstat(descriptor, &status) != 0 || !S_ISREG(status.st_mode)) {
+    if (fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode))
         // Only a file has an end: a directory or a device in its place is no settings file.
-        close(descriptor);
         failToRead(S_ISDIR(status.st_mode) ? EISDIR : EIO);
-    }
     std::string contents;
-    char buffer[65536];
+    std::size_t lineStart = 0;
+    int linesFound = 0;
+    std::array<char, 65536> buffer{};
     for (;;) {
-        ssize_t count = read(descriptor, buffer, sizeof buffer);
-        if (count < 0 && errno == EINTR) continue;
-        if (count < 0) {
-            int error = errno;
-            close(descriptor);
-            failToRead(error);
+        for (;;) {
+            const std::size_t end = contents.find_first_of("\r\n", lineStart);
+            if (end == std::string::npos) break;
+            const bool mayBeCarriageReturnLineFeed = contents[end] == '\r' && end + 1 == contents.size();
+            if (mayBeCarriageReturnLineFeed && linesFound + 1 < lineCount) break;  // the next byte decides
+            if (end - lineStart > maximumFileLineLength) failOnLongLine();
+            lineStart = end + 1;
+            if (contents[end] == '\r' && lineStart < contents.size() && contents[lineStart] == '\n') ++lineStart;
+            if (++linesFound == lineCount) {
+                contents.resize(lineStart);
+                return contents;
+            }
         }
-        if (count == 0) break;
-        contents.append(buffer, static_cast<std::size_t>(count));
+        if (contents.size() - lineStart > maximumFileLineLength) failOnLongLine();
+        const ssize_t count = read(descriptor.get(), buffer.data(), buffer.size());
+        if (count < 0 && errno == EINTR) continue;
+        if (count < 0) failToRead(errno);
+        if (count == 0) return contents;
+        contents.append(buffer.data(), static_cast<std::size_t>(count));
     }
-    close(descriptor);
-    return contents;
 }
 
 }  // namespace
@@ -73,7 +104,10 @@ void Console::printUsing(std::string_view picture, double value, bool endLine) {
     printText(formatUsing(picture, value), endLine);
 }
 
-void Console::drawLine(double x1, double y1, double x2, double y2) { screen_.drawLine(x1, y1, x2, y2); }
+void Console::drawLine(double x1, double y1, double x2, double y2) {
+    throwIfInterrupted();  // a drawing of many lines must not outlast a signal
+    screen_.drawLine(x1, y1, x2, y2);
+}
 void Console::drawLater(SharedDrawing drawing) { screen_.drawLater(std::move(drawing)); }
 
 std::vector<Field> Console::inputFields(std::string_view prompt, std::span<const FieldKind> kinds) {
@@ -110,9 +144,9 @@ std::string Console::substring(std::string_view text, int start, int length) con
     return std::string(text.substr(from, static_cast<std::size_t>(length)));
 }
 
-void Console::openForReading(const std::string& name) {
+void Console::openForReading(const std::string& name, int lineCount) {
     closeFiles();
-    reader_.emplace(readWholeFile(name));
+    reader_.emplace(readLeadingLines(name, lineCount));
 }
 
 TextReader& Console::openReader() {
@@ -146,6 +180,7 @@ void Console::closeFiles() {
     reader_.reset();
     if (!writer_) return;
     try {
+        throwIfInterrupted();  // a dialog cut short by a signal keeps the old file
         writer_->commit();
     } catch (...) {
         writer_.reset();
@@ -163,7 +198,6 @@ void Console::reportFailure(std::string_view message) {
     printText(message, true);
     printText("Hit any key to return to system", true);
     display_.waitForKey(screen_);
-    display_.finish(screen_);
 }
 
 }  // namespace jupiter::console

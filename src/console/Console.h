@@ -55,17 +55,22 @@ public:
     std::string substring(std::string_view text, int start, int length) const;
 
     // Files. Failures throw ConsoleFailure.
-    void openForReading(const std::string& name);
+    // Only the first `lineCount` lines are read; a line among them longer
+    // than maximumFileLineLength is a failure.
+    void openForReading(const std::string& name, int lineCount);
     std::string readLine();
     std::string readField();
-    // The file replaces its namesake when it is closed, never before.
+    // Checks at once that the file can be written; the lines written are
+    // kept and replace the file's contents when it is closed, never before.
     void openForWriting(const std::string& name);
     void writeLine(std::string_view text);
     void closeFiles();
 
-    // The two ways out: an ordinary end, and the failure report, which shows
-    // the message and "Hit any key to return to system" and waits for a key.
+    // The end: the display shows the screen for the last time.
     void endProgram();
+    // The failure report: shows the message and "Hit any key to return to
+    // system" and waits for a key; the program then ends with endProgram.
+    // An unfinished settings file is dropped and the old one kept.
     void reportFailure(std::string_view message);
 
     const ScreenModel& screen() const { return screen_; }

@@ -1,5 +1,6 @@
 #pragma once
 // The ways a console operation can stop the program's flow.
+#include <csignal>
 #include <stdexcept>
 #include <string>
 
@@ -24,10 +25,27 @@ public:
 // still stops the flow at it.
 class WindowClosed : public InputEnded {};
 
-// The user pressed Ctrl-C.
+// A signal asked the program to end: Ctrl-C, SIGTERM or a hang-up.
 class Interrupted : public std::runtime_error {
 public:
-    Interrupted() : std::runtime_error("interrupted") {}
+    explicit Interrupted(int signalNumber = SIGINT) : std::runtime_error("interrupted"), signal_(signalNumber) {}
+    int signalNumber() const { return signal_; }
+    // As a shell reports a process that the signal ended: 130 for SIGINT.
+    int exitStatus() const { return 128 + signal_; }
+
+private:
+    int signal_;
+};
+
+// Standard output could not be written (a full disk, a closed descriptor).
+// The program ends at once: the failure report could not be seen either.
+class OutputFailed : public std::runtime_error {
+public:
+    explicit OutputFailed(int error) : std::runtime_error("write error"), error_(error) {}
+    int error() const { return error_; }
+
+private:
+    int error_;
 };
 
 }  // namespace jupiter::console

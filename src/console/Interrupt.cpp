@@ -7,25 +7,37 @@
 namespace jupiter::console {
 namespace {
 
-volatile std::sig_atomic_t interruptFlag = 0;
+// The one record a signal handler may write.
+volatile std::sig_atomic_t noted = 0;
 
-void noteInterrupt(int) { interruptFlag = 1; }
+void noteSignal(int signalNumber) {
+    if (noted == 0) noted = signalNumber;
+}
+
+constexpr int interruptingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
 }  // namespace
 
 void installInterruptHandler() {
     struct sigaction action {};
-    action.sa_handler = noteInterrupt;
+    action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a blocking read returns EINTR
-    sigaction(SIGINT, &action, nullptr);
-    sigaction(SIGTERM, &action, nullptr);
+    for (int signalNumber : interruptingSignals) {
+        struct sigaction previous {};
+        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
+        sigaction(signalNumber, &action, nullptr);
+    }
 }
 
-bool interruptRequested() { return interruptFlag != 0; }
+bool interruptRequested() { return noted != 0; }
+
+int interruptSignal() { return noted; }
 
 void throwIfInterrupted() {
-    if (interruptRequested()) throw Interrupted();
+    if (interruptRequested()) throw Interrupted(interruptSignal());
 }
+
+void clearInterrupt() { noted = 0; }
 
 }  // namespace jupiter::console

@@ -1,12 +1,21 @@
 #pragma once
-// Ctrl-C. The handler only notes the request; the blocking read in progress
-// is interrupted and throws Interrupted, so the stack unwinds normally
-// (temporary files removed, the terminal's colours reset).
+// Interrupts: Ctrl-C (SIGINT), SIGTERM and a hang-up (SIGHUP). The handler
+// only notes the signal; the program notices it at its next cheap check (a
+// read of input, a line drawn) and throws Interrupted, so the stack unwinds
+// normally: the terminal is restored and no unfinished settings file
+// replaces the old one. The program then ends with 128 + the signal's number,
+// as a shell reports a process killed by it.
 namespace jupiter::console {
 
+// A signal that was ignored when the program started (nohup, a background
+// job of a script) stays ignored.
 void installInterruptHandler();
 bool interruptRequested();
-// Throws Interrupted when Ctrl-C was pressed.
+// The number of the first interrupting signal; 0 when none has come.
+int interruptSignal();
+// Throws Interrupted when a signal has come.
 void throwIfInterrupted();
+// Forgets a noted signal, for tests that raise one.
+void clearInterrupt();
 
 }  // namespace jupiter::console

@@ -11,13 +11,16 @@ namespace {
 using console::Console;
 
 constexpr const char* fileHeader = "Configuration file for JUPITER Ephemeris";
+// The header and the five values: however commas shift the fields, the five
+// values are read from at most the five lines after the header.
+constexpr int settingsFileLines = 6;
 
 // Reads the header and the five values; any failure here means the file is
 // missing or unusable. The header is shown as soon as it is read.
 bool readSettingsFile(Console& console, Settings& settings) {
     try {
         console.clearScreen();
-        console.openForReading(settingsFileName);
+        console.openForReading(settingsFileName, settingsFileLines);
         settings.headerLine = console.readLine();
         console.printText("Data read from JUPITER.cfg, " + settings.headerLine, true);
         settings.etMinusUtText = console.readField();

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -90,6 +91,7 @@ TEST(SettingsFile, ADirectoryInItsPlaceTakesTheFailurePathAndTheWriteFails) {
     EXPECT_NE(run.transcript.find(notFound), std::string::npos);
     EXPECT_NE(run.transcript.find("Hit any key to return to system"), std::string::npos);
     EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.transcript.find("Enter difference in seconds"), std::string::npos);  // before the first question
     EXPECT_TRUE(std::filesystem::is_directory("JUPITER.cfg"));
     EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
 }
@@ -118,8 +120,8 @@ TEST(SettingsFile, AnUnfinishedDialogLeavesTheEarlierFileAsItWas) {
 TEST(SettingsFile, AFullDiskEndsThroughTheFailureReport) {
     testing::TemporaryDirectory directory;
     std::filesystem::create_symlink("/dev/full", "JUPITER.cfg");
-    // A device is no settings file: the dialog runs, and its first line cannot be written.
-    const auto run = testing::runProgramWith("\n\n");
+    // A device is no settings file: the dialog runs, and the file it closes cannot be written.
+    const auto run = testing::runProgramWith("\n\n\n\n\n\n");
     EXPECT_NE(run.transcript.find(notFound), std::string::npos);
     EXPECT_NE(run.transcript.find("Disk full\nHit any key to return to system\n"), std::string::npos) << run.transcript;
     EXPECT_EQ(run.status, 1);
@@ -138,29 +140,126 @@ TEST(SettingsFile, ALinkToAFileIsKeptAndTheFileReplaced) {
     EXPECT_EQ(readFile("elsewhere/settings"), testing::defaultSettingsFile);
 }
 
-TEST(SettingsFile, AnUnreadableFileTakesTheFailurePath) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser reads files of mode 000";
+// Answers that go on, refuse the values shown (where they are shown), take
+// every default of the dialog and end at the next continue question.
+constexpr const char* refuseThenDefaults = "\nn\n\n\n\n\n\nN\n";
+constexpr const char* firstQuestion = "Enter difference in seconds ?";  // the prompt, not the display of the values
+
+std::filesystem::perms permissionsOf(const char* path) { return std::filesystem::status(path).permissions(); }
+
+class SettingsFileAsAnOrdinaryUser : public ::testing::TestWithParam<std::filesystem::perms> {
+protected:
+    void SetUp() override {
+        if (geteuid() == 0) GTEST_SKIP() << "the superuser may write every file; run as an ordinary user";
+    }
+};
+
+TEST_P(SettingsFileAsAnOrdinaryUser, AFileTheUserMayNotWriteEndsInTheFailureReportBeforeTheFirstQuestion) {
+    // Mode 444 is shown and refused; mode 000 cannot be read, so the dialog runs as for a missing file.
     testing::TemporaryDirectory directory;
-    writeFile("JUPITER.cfg", testing::defaultSettingsFile);
-    std::filesystem::permissions("JUPITER.cfg", std::filesystem::perms::none);
+    const std::string earlier = "Mine\r\n60\r\n4\r\n10\r\n10\r\n.75\r\n";
+    writeFile("JUPITER.cfg", earlier);
+    std::filesystem::permissions("JUPITER.cfg", GetParam());
+    const auto run = testing::runProgramWith(refuseThenDefaults);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.transcript.find("\nPermission denied\nHit any key to return to system\n"), std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(run.transcript.find(firstQuestion), std::string::npos) << run.transcript;
+    EXPECT_EQ(permissionsOf("JUPITER.cfg"), GetParam());
+    std::filesystem::permissions("JUPITER.cfg", std::filesystem::perms::owner_read);
+    EXPECT_EQ(readFile("JUPITER.cfg"), earlier);
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, SettingsFileAsAnOrdinaryUser,
+                         ::testing::Values(std::filesystem::perms{0444}, std::filesystem::perms::none));
+
+TEST(SettingsFileAsAnOrdinaryUser, AWritableFileInAReadOnlyDirectoryIsRewrittenInPlace) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
+    testing::TemporaryDirectory directory;
+    writeFile("JUPITER.cfg", "Mine\r\n60\r\n4\r\n10\r\n10\r\n.75\r\n");
+    struct stat before {};
+    stat("JUPITER.cfg", &before);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto run = testing::runProgramWith(refuseThenDefaults);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.status, 0) << run.transcript;
+    EXPECT_EQ(readFile("JUPITER.cfg"), testing::defaultSettingsFile);
+    struct stat after {};
+    stat("JUPITER.cfg", &after);
+    EXPECT_EQ(after.st_ino, before.st_ino);  // the same file, written in place
+    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
+}
+
+TEST(SettingsFileAsAnOrdinaryUser, NoFileInAReadOnlyDirectoryEndsInTheFailureReportBeforeTheFirstQuestion) {
+    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
+    testing::TemporaryDirectory directory;
+    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    const auto run = testing::runProgramWith(refuseThenDefaults);
+    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.transcript.find("\nPermission denied\nHit any key to return to system\n"), std::string::npos);
+    EXPECT_EQ(run.transcript.find(firstQuestion), std::string::npos);
+    EXPECT_TRUE(directoryEntries().empty());
+}
+
+class ReplacedFile : public ::testing::TestWithParam<std::filesystem::perms> {};
+
+TEST_P(ReplacedFile, KeepsExactlyItsMode) {
+    // A corrupt file, so that the dialog runs for the superuser and an ordinary user alike.
+    testing::TemporaryDirectory directory;
+    writeFile("JUPITER.cfg", "h\r\n");
+    std::filesystem::permissions("JUPITER.cfg", GetParam());
     const auto run = testing::runProgramWith("\n\n\n\n\n\nN\n");
-    EXPECT_NE(run.transcript.find(notFound), std::string::npos);
-    EXPECT_EQ(run.status, 0);
+    EXPECT_EQ(run.status, 0) << run.transcript;
+    EXPECT_EQ(permissionsOf("JUPITER.cfg"), GetParam());
+    std::filesystem::permissions("JUPITER.cfg", std::filesystem::perms::owner_read);
     EXPECT_EQ(readFile("JUPITER.cfg"), testing::defaultSettingsFile);
 }
 
-TEST(SettingsFile, AReadOnlyDirectoryEndsThroughTheFailureReportWithTheFileKept) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only directories";
+// Write-only for its owner, and modes without the owner's read bit, which a
+// replacement must not add.
+INSTANTIATE_TEST_SUITE_P(Modes, ReplacedFile,
+                         ::testing::Values(std::filesystem::perms{0200}, std::filesystem::perms{0640},
+                                           std::filesystem::perms{0602}, std::filesystem::perms{0660}));
+
+struct OddEntryCase {
+    const char* name;
+    void (*make)();
+    const char* message;
+};
+
+class OddEntry : public ::testing::TestWithParam<OddEntryCase> {};
+
+TEST_P(OddEntry, EndsInTheFailureReportBeforeTheFirstQuestionAndStaysAsItWas) {
     testing::TemporaryDirectory directory;
-    writeFile("JUPITER.cfg", testing::defaultSettingsFile);
-    std::filesystem::permissions(".", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
-    const auto run = testing::runProgramWith("\nn\n\n\n\n\n\n\n");
-    std::filesystem::permissions(".", std::filesystem::perms::owner_all);
+    std::filesystem::create_directory("elsewhere");
+    GetParam().make();
+    const auto type = std::filesystem::symlink_status("JUPITER.cfg").type();
+    const auto run = testing::runProgramWith(refuseThenDefaults);
     EXPECT_EQ(run.status, 1);
-    EXPECT_NE(run.transcript.find("Permission denied\nHit any key to return to system"), std::string::npos);
-    EXPECT_EQ(readFile("JUPITER.cfg"), testing::defaultSettingsFile);
-    EXPECT_EQ(directoryEntries(), std::vector<std::string>{"JUPITER.cfg"});
+    EXPECT_NE(run.transcript.find(notFound), std::string::npos) << run.transcript;
+    EXPECT_NE(run.transcript.find(std::string("\n") + GetParam().message + "\nHit any key to return to system\n"),
+              std::string::npos)
+        << run.transcript;
+    EXPECT_EQ(run.transcript.find(firstQuestion), std::string::npos);
+    EXPECT_EQ(std::filesystem::symlink_status("JUPITER.cfg").type(), type);
+    if (type == std::filesystem::file_type::symlink) {
+        EXPECT_EQ(std::filesystem::read_symlink("JUPITER.cfg"), "elsewhere/x");
+    }
+    EXPECT_EQ(directoryEntries(), (std::vector<std::string>{"JUPITER.cfg", "elsewhere"}));
 }
+
+INSTANTIATE_TEST_SUITE_P(Entries, OddEntry, ::testing::Values(
+    OddEntryCase{"Fifo", [] { ASSERT_EQ(mkfifo("JUPITER.cfg", 0644), 0); }, "Path/File access error"},
+    OddEntryCase{"DanglingLink", [] { std::filesystem::create_symlink("elsewhere/x", "JUPITER.cfg"); }, "Path not found"},
+    OddEntryCase{"LinkToADirectory",
+                 [] {
+                     std::filesystem::create_directory("elsewhere/x");
+                     std::filesystem::create_symlink("elsewhere/x", "JUPITER.cfg");
+                 },
+                 "Path/File access error"}),
+    [](const auto& generated) { return std::string(generated.param.name); });
 
 }  // namespace
 }  // namespace jupiter::settings

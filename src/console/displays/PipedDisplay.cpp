@@ -1,9 +1,14 @@
 #include "console/displays/PipedDisplay.h"
 
+#include <algorithm>
+#include <array>
+#include <cerrno>
 #include <istream>
 #include <ostream>
 
+#include "console/Failures.h"
 #include "console/Interrupt.h"
+#include "console/Limits.h"
 #include "console/Utf8.h"
 
 namespace jupiter::console {
@@ -22,25 +27,49 @@ void PipedDisplay::printWrittenRows(ScreenModel& screen, bool keepCursorRowOpen)
         output_ << screen.rowText(screen.cursorRow(), screen.cursorColumn() - 1);
         lineOpen_ = true;
     }
-    output_.flush();
+    flushOutput();
 }
 
 std::optional<std::string> PipedDisplay::nextInputLine() {
+    // Read in pieces, so that a signal is noticed while a long line arrives
+    // and nothing past the cap is kept.
     std::string line;
-    if (!std::getline(input_, line)) {
-        input_.clear();
+    std::array<char, 65536> piece{};
+    bool anyRead = false;
+    for (;;) {
         throwIfInterrupted();
-        return std::nullopt;
+        input_.getline(piece.data(), static_cast<std::streamsize>(piece.size()));
+        const std::size_t count = static_cast<std::size_t>(input_.gcount());
+        throwIfInterrupted();
+        anyRead = anyRead || count > 0;
+        const bool pieceFull = input_.fail() && !input_.eof();
+        const bool lineEnded = input_.good();
+        const std::size_t stored = lineEnded ? count - 1 : count;  // the line end is counted, not stored
+        line.append(piece.data(), std::min(stored, maximumAnswerLength - std::min(line.size(), maximumAnswerLength)));
+        if (pieceFull) {
+            input_.clear();
+            continue;
+        }
+        if (!lineEnded) {
+            input_.clear();
+            if (!anyRead) return std::nullopt;  // the end of input
+        }
+        break;
     }
     if (!line.empty() && line.back() == '\r') line.pop_back();
     return line;
+}
+
+void PipedDisplay::flushOutput() {
+    output_.flush();
+    if (!output_) throw OutputFailed(errno);
 }
 
 std::optional<std::string> PipedDisplay::readLine(ScreenModel& screen) {
     printWrittenRows(screen, true);
     std::optional<std::string> line = nextInputLine();
     output_ << (line ? sanitizedForDisplay(*line) : std::string()) << '\n';
-    output_.flush();
+    flushOutput();
     lineOpen_ = false;
     return line;
 }
@@ -50,12 +79,12 @@ void PipedDisplay::waitForKey(ScreenModel& screen) {
     (void)nextInputLine();  // any line, or the end of input, is the key
     if (lineOpen_) output_ << '\n';
     lineOpen_ = false;
-    output_.flush();
+    flushOutput();
 }
 
 void PipedDisplay::finish(ScreenModel& screen) {
     printWrittenRows(screen, false);
-    output_.flush();
+    flushOutput();
 }
 
 }  // namespace jupiter::console

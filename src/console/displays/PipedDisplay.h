@@ -1,6 +1,7 @@
 #pragma once
 // The display for scripts: answers come line by line from an input stream and
-// the output stream gets a plain-text transcript of the rows written.
+// the output stream gets a plain-text transcript of the rows written. A
+// failed write of the transcript throws OutputFailed.
 #include <iosfwd>
 
 #include "console/Display.h"
@@ -19,7 +20,11 @@ private:
     // Prints the rows written since the last print; the cursor's row comes
     // last, up to the cursor and without a line end, when `keepCursorRowOpen`.
     void printWrittenRows(ScreenModel& screen, bool keepCursorRowOpen);
+    // The next line without its line end, cut at maximumAnswerLength; empty
+    // optional at the end of input. Throws Interrupted when a signal has come.
     std::optional<std::string> nextInputLine();
+    // Throws OutputFailed when the output can no longer be written.
+    void flushOutput();
 
     std::istream& input_;
     std::ostream& output_;

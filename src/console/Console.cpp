@@ -37,11 +37,8 @@ private:
     int descriptor_;
 };
 
-[[noreturn]] void failOnLongLine() { throw ConsoleFailure("Line buffer overflow"); }
-
 // The file's first `lineCount` lines and no more, so that neither a huge file
-// nor one without line ends costs more than the line cap allows. A line ends
-// at CR LF, CR or LF, as TextReader reads it.
+// nor one without line ends costs more than the line cap allows.
 std::string readLeadingLines(const std::string& name, int lineCount) {
     // Non-blocking, so that a pipe in the file's place cannot stop the program.
     const int opened = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -51,30 +48,14 @@ std::string readLeadingLines(const std::string& name, int lineCount) {
     if (fstat(descriptor.get(), &status) != 0 || !S_ISREG(status.st_mode))
         // Only a file has an end: a directory or a device in its place is no settings file.
         failToRead(S_ISDIR(status.st_mode) ? EISDIR : EIO);
-    std::string contents;
-    std::size_t lineStart = 0;
-    int linesFound = 0;
+    LeadingLines lines(lineCount, maximumFileLineLength);
     std::array<char, 65536> buffer{};
     for (;;) {
-        for (;;) {
-            const std::size_t end = contents.find_first_of("\r\n", lineStart);
-            if (end == std::string::npos) break;
-            const bool mayBeCarriageReturnLineFeed = contents[end] == '\r' && end + 1 == contents.size();
-            if (mayBeCarriageReturnLineFeed && linesFound + 1 < lineCount) break;  // the next byte decides
-            if (end - lineStart > maximumFileLineLength) failOnLongLine();
-            lineStart = end + 1;
-            if (contents[end] == '\r' && lineStart < contents.size() && contents[lineStart] == '\n') ++lineStart;
-            if (++linesFound == lineCount) {
-                contents.resize(lineStart);
-                return contents;
-            }
-        }
-        if (contents.size() - lineStart > maximumFileLineLength) failOnLongLine();
         const ssize_t count = read(descriptor.get(), buffer.data(), buffer.size());
         if (count < 0 && errno == EINTR) continue;
         if (count < 0) failToRead(errno);
-        if (count == 0) return contents;
-        contents.append(buffer.data(), static_cast<std::size_t>(count));
+        if (count == 0 || lines.add(std::string_view(buffer.data(), static_cast<std::size_t>(count))))
+            return lines.take();
     }
 }
 

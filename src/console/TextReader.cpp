@@ -1,5 +1,6 @@
 #include "console/TextReader.h"
 
+#include "console/Failures.h"
 #include "console/Fields.h"
 
 namespace jupiter::console {
@@ -34,6 +35,33 @@ std::optional<std::string> TextReader::readField() {
     else
         skipLineEnd(end);
     return std::move(field.text);
+}
+
+bool LeadingLines::add(std::string_view piece) {
+    if (linesFound_ == lineCount_) return true;
+    text_ += piece;
+    if (scan()) return true;
+    std::size_t unfinished = text_.size() - lineStart_;
+    if (unfinished > 0 && text_.back() == '\r') --unfinished;  // a line end that waits for its LF
+    if (unfinished > maximumLineLength_) throw ConsoleFailure("Line buffer overflow");
+    return false;
+}
+
+bool LeadingLines::scan() {
+    for (;;) {
+        const std::size_t end = text_.find_first_of("\r\n", lineStart_);
+        if (end == std::string::npos) return false;
+        // A carriage return that ends the text so far may be the first half of CR LF.
+        const bool nextByteDecides = text_[end] == '\r' && end + 1 == text_.size() && linesFound_ + 1 < lineCount_;
+        if (nextByteDecides) return false;
+        if (end - lineStart_ > maximumLineLength_) throw ConsoleFailure("Line buffer overflow");
+        lineStart_ = end + 1;
+        if (text_[end] == '\r' && lineStart_ < text_.size() && text_[lineStart_] == '\n') ++lineStart_;
+        if (++linesFound_ == lineCount_) {
+            text_.resize(lineStart_);
+            return true;
+        }
+    }
 }
 
 }  // namespace jupiter::console

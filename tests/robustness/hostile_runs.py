@@ -200,7 +200,18 @@ def endless_input(source):
         peak = run.memory_now_kb()
         signal_ends_it(run, signal.SIGTERM)
         check(peak < MEMORY_LIMIT_KB, f"peak memory {peak} kB")
+        return f"peak memory {peak} kB after 3 s"
     return case
+
+
+def an_ordinary_date():
+    # The measure for the cases above and below.
+    run = Run(DEFAULTS)
+    run.type(b"\n\n\n\n\n")
+    run.process.stdin.close()
+    status = run.end(10)
+    check(status == 0, f"status {status}")
+    return f"peak memory {run.peak_kb} kB"
 
 
 def a_100_mb_answer():
@@ -212,6 +223,7 @@ def a_100_mb_answer():
     check(status == 0, f"status {status}")
     check(run.peak_kb < MEMORY_LIMIT_KB, f"peak memory {run.peak_kb} kB")
     check("** ANOTHER DATE (Y/N) **?" in run.text(), "no report")
+    return f"peak memory {run.peak_kb} kB"
 
 
 def a_1_gb_settings_file_without_line_ends():
@@ -225,6 +237,7 @@ def a_1_gb_settings_file_without_line_ends():
     check(status == 1, f"status {status}")  # input ended in the dialog
     check(run.peak_kb < MEMORY_LIMIT_KB, f"peak memory {run.peak_kb} kB")
     check(os.path.getsize(run.path("JUPITER.cfg")) == 1 << 30, "the file changed")
+    return f"peak memory {run.peak_kb} kB"
 
 
 # Output that cannot be written.
@@ -319,6 +332,7 @@ CASES = (
      for number in SIGNALS]
     + [
         ("SIGKILL in the dialog leaves no temporary file", a_sigkill_in_the_dialog_leaves_no_temporary_file),
+        ("an ordinary date", an_ordinary_date),
         ("/dev/urandom on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/urandom")),
         ("/dev/zero on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/zero")),
         ("a 100 MB answer in bounded memory", a_100_mb_answer),
@@ -336,8 +350,8 @@ def main():
     passed = failed = skipped = 0
     for name, case in CASES:
         try:
-            case()
-            print(f"ok: {name}")
+            measured = case()
+            print(f"ok: {name}" + (f" ({measured})" if measured else ""))
             passed += 1
         except SkipCase:
             print(f"skipped: {name}")

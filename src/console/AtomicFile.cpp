@@ -108,14 +108,18 @@ void AtomicFile::writeLine(std::string_view text) {
 }
 
 void AtomicFile::commit() {
-    if (device_) return writeInPlace(O_NOCTTY | O_NONBLOCK);
+    if (device_) return writeInPlace(O_NOCTTY);
     if (exists_ && !directoryWritable(directoryPath_)) return writeInPlace(0);
     replaceThroughTemporaryFile();
 }
 
 void AtomicFile::writeInPlace(int extraFlags) {
-    WriteDescriptor file(open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | extraFlags));
+    // Non-blocking, and checked again once open, in case a pipe has taken the file's place since.
+    WriteDescriptor file(open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | extraFlags));
     if (file.get() < 0) failWith(errno);
+    struct stat opened {};
+    if (fstat(file.get(), &opened) != 0) failWith(errno);
+    if (!(device_ ? S_ISCHR(opened.st_mode) : S_ISREG(opened.st_mode))) failAsNoFile();
     writeAll(file.get(), contents_);
     if (!device_ && fsync(file.get()) != 0) failWith(errno);
     file.close();

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cmath>
 #include <vector>
 
 #include "console/Failures.h"
+#include "console/Interrupt.h"
 #include "support/ScriptedRun.h"
 
 namespace jupiter::presentation {
@@ -202,6 +204,13 @@ TEST(Disk, AGridTooFineFailsBeforeAnythingIsDrawn) {
     result.earthJupiterDistance = radius100;
     EXPECT_THROW(drawDisk(scripted.console, settings, result), console::ConsoleFailure);
     EXPECT_EQ(extentOf(scripted.console.screen(), 14).count, 0);
+}
+
+TEST(Disk, ASignalStopsTheDrawingAtTheNextLine) {
+    console::installInterruptHandler();
+    std::raise(SIGTERM);
+    EXPECT_THROW(draw({.latitudeInterval = 15, .longitudeInterval = 15}), console::Interrupted);
+    console::clearInterrupt();
 }
 
 TEST(Disk, ALargeFlatteningFactorIsClippedAndAHugeOneFails) {

@@ -1,7 +1,14 @@
 // The whole program driven through the piped display, in a fresh directory.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
+#include <new>
+#include <sstream>
+#include <stdexcept>
+
+#include "app/MainFlow.h"
+#include "console/Failures.h"
 
 #include "support/ScriptedRun.h"
 
@@ -231,6 +238,62 @@ INSTANTIATE_TEST_SUITE_P(Questions, EndOfInput, ::testing::Values(
     EndOfInputCase{"", 1}, EndOfInputCase{"\n", 1}, EndOfInputCase{"\n\n", 1}, EndOfInputCase{"\n\nn\n", 1},
     EndOfInputCase{"\n\nn\n1990,9\n", 1}, EndOfInputCase{"\n\n\n", 1}, EndOfInputCase{"\n\n\nn\n", 1},
     EndOfInputCase{"\n\n\n\n", 0}));
+
+// A display on which the first question and the failure report's wait go wrong in a chosen way.
+struct Faults {
+    const char* name;
+    void (*atFirstQuestion)();
+    void (*atTheWait)();  // nullptr: a key is pressed
+    int status;
+    const char* reported;  // the failure report's message; nullptr when none is shown
+};
+
+class FaultyDisplay : public console::Display {
+public:
+    explicit FaultyDisplay(const Faults& faults) : faults_(faults) {}
+    std::optional<std::string> readLine(console::ScreenModel&) override {
+        faults_.atFirstQuestion();
+        return std::nullopt;
+    }
+    void waitForKey(console::ScreenModel&) override {
+        ++waits;
+        if (faults_.atTheWait) faults_.atTheWait();
+    }
+    void finish(console::ScreenModel&) override { ++finishes; }
+    int waits = 0, finishes = 0;
+
+private:
+    const Faults& faults_;
+};
+
+class Fault : public ::testing::TestWithParam<Faults> {};
+
+TEST_P(Fault, EndsThroughTheFailureReportOrItsSignalAndNeverEscapes) {
+    FaultyDisplay display(GetParam());
+    console::Console console(display, [] { return testing::fixedClockReading(); });
+    std::ostringstream errors;
+    EXPECT_EQ(runProgram(console, errors), GetParam().status);
+    std::string screen;
+    for (int row = 1; row <= 25; ++row) screen += console.screen().rowText(row) + "\n";
+    if (GetParam().reported) {
+        EXPECT_NE(screen.find(std::string(GetParam().reported) + "\nHit any key to return to system"), std::string::npos)
+            << screen;
+    }
+    EXPECT_EQ(display.waits, GetParam().reported ? 1 : 0);
+    EXPECT_EQ(display.finishes, 1);  // the display is always left as the program ends
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, Fault, ::testing::Values(
+    Faults{"UnexpectedException", [] { throw std::logic_error("unforeseen"); }, nullptr, 1, "Internal error"},
+    Faults{"OutOfMemory", [] { throw std::bad_alloc(); }, nullptr, 1, "Out of memory"},
+    Faults{"InterruptAtTheWait", [] { throw console::ConsoleFailure("Overflow"); },
+           [] { throw console::Interrupted(SIGTERM); }, 143, "Overflow"},
+    Faults{"HangUpAtTheWait", [] { throw console::ConsoleFailure("Overflow"); },
+           [] { throw console::Interrupted(SIGHUP); }, 129, "Overflow"},
+    Faults{"FailureAtTheWait", [] { throw console::ConsoleFailure("Overflow"); },
+           [] { throw console::ConsoleFailure("Device I/O error"); }, 1, "Overflow"},
+    Faults{"InterruptAtAQuestion", [] { throw console::Interrupted(SIGINT); }, nullptr, 130, nullptr}),
+    [](const auto& generated) { return std::string(generated.param.name); });
 
 }  // namespace
 }  // namespace jupiter::app

@@ -1,8 +1,21 @@
 #include "console/LineEditor.h"
 
+#include <algorithm>
+
+#include "console/Limits.h"
+
 namespace jupiter::console {
 
-void LineEditor::type(std::string_view utf8) { text_ += utf8; }
+void LineEditor::type(std::string_view utf8) {
+    // Past the cap the text is dropped, at a character's start so that no
+    // UTF-8 sequence is cut in half.
+    std::size_t room = maximumAnswerLength - std::min(text_.size(), maximumAnswerLength);
+    if (room < utf8.size()) {
+        while (room > 0 && (static_cast<unsigned char>(utf8[room]) & 0xC0) == 0x80) --room;
+        utf8 = utf8.substr(0, room);
+    }
+    text_ += utf8;
+}
 
 void LineEditor::backspace() {
     while (!text_.empty()) {

@@ -7,6 +7,7 @@ namespace jupiter::console {
 
 class LineEditor {
 public:
+    // Adds the text; the line never grows past maximumAnswerLength.
     void type(std::string_view utf8);
     void backspace();  // removes the last character, not the last byte
     void clear() { text_.clear(); }

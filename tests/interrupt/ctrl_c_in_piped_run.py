@@ -13,7 +13,9 @@ import sys
 import tempfile
 import time
 
+# read(0, ...), or poll/ppoll, in which the program waits for standard input to become readable.
 READ_SYSCALL = {"x86_64": 0, "aarch64": 63}[os.uname().machine]
+POLL_SYSCALLS = {"x86_64": {7, 271}, "aarch64": {73}}[os.uname().machine]
 SETTINGS = b"Interrupt test\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n"
 
 
@@ -33,8 +35,8 @@ def wait_for(process, text, seconds=10):
 
 
 def wait_until_reading_standard_input(pid, seconds=10):
-    """Waits until the program is blocked in read(0, ...): a signal that came
-    between the prompt and the read would only be seen at the next line."""
+    """Waits until the program is blocked waiting for standard input: in
+    read(0, ...), or in poll for it to become readable."""
     deadline = time.monotonic() + seconds
     while time.monotonic() < deadline:
         try:
@@ -42,7 +44,7 @@ def wait_until_reading_standard_input(pid, seconds=10):
                 fields = syscall.read().split()
         except OSError:
             fields = []
-        if fields[:2] == [str(READ_SYSCALL), "0x0"]:
+        if fields[:2] == [str(READ_SYSCALL), "0x0"] or (fields and fields[0] in map(str, POLL_SYSCALLS)):
             return
         time.sleep(0.01)
     raise RuntimeError("the program never waited on standard input")

@@ -1,7 +1,6 @@
 #include "console/Numbers.h"
 
 #include <array>
-#include <charconv>
 #include <cerrno>
 #include <cmath>
 #include <cstdio>
@@ -124,24 +123,31 @@ std::optional<double> parseNumberField(std::string_view field) {
 namespace {
 
 // The shortest decimal digits that read back as exactly `magnitude` (> 0),
-// with the power of ten of the first digit: std::to_chars gives the shortest
-// round-trip form.
+// with the power of ten of the first digit. The fewest significant digits
+// (at most 17) whose correctly rounded "%e" form reads back; the exponent is
+// taken from that form, never from a logarithm, which rounds to the next
+// power of ten for values just below one.
 struct ShortestDigits {
     std::string digits;  // no point, no leading or trailing zero
     int exponent = 0;
 };
 
 ShortestDigits shortestDigits(double magnitude) {
+    constexpr int mostSignificantDigits = 17;  // always enough for a double
     std::array<char, 64> buffer{};
-    const std::to_chars_result written =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), magnitude, std::chars_format::scientific);
-    const std::string text(buffer.data(), written.ptr);
-    const std::size_t e = text.find('e');
-    ShortestDigits shortest;
-    for (char c : std::string_view(text).substr(0, e))
-        if (c != '.') shortest.digits += c;
-    shortest.exponent = std::stoi(text.substr(e + 1));
-    return shortest;
+    for (int digits = 1; digits <= mostSignificantDigits; ++digits) {
+        std::snprintf(buffer.data(), buffer.size(), "%.*e", digits - 1, magnitude);
+        if (digits < mostSignificantDigits && std::strtod(buffer.data(), nullptr) != magnitude) continue;
+        const std::string text(buffer.data());
+        const std::size_t e = text.find('e');
+        ShortestDigits shortest;
+        for (char c : std::string_view(text).substr(0, e))
+            if (c != '.') shortest.digits += c;
+        while (shortest.digits.size() > 1 && shortest.digits.back() == '0') shortest.digits.pop_back();
+        shortest.exponent = std::atoi(text.c_str() + e + 1);
+        return shortest;
+    }
+    return {};  // not reached
 }
 
 // As "%E" writes it: one digit, the others after a point, and an exponent of

@@ -4,6 +4,7 @@
 // orthographic projection tilted by the declination of the Earth.
 #include "console/Console.h"
 #include "console/Drawing.h"
+#include "console/Interrupt.h"
 #include "ephemeris/EphemerisResult.h"
 #include "ephemeris/JupiterSize.h"
 #include "settings/Settings.h"
@@ -54,15 +55,19 @@ void requireDrawableGrid(double first, double interval, double last);
 // addition of `interval` (degrees) while they do not pass `last`, each made
 // as the loop runs; none for a negative interval, as the loop then runs
 // while the value is at least `last`, nor for an interval of 0. Checks the
-// interval with requireDrawableGrid first.
+// interval with requireDrawableGrid first. A signal stops the family at its
+// next line without an exception, as the drawing may be made while a
+// display reads the pixels; the program notices the signal at its next wait.
 template <typename DrawLine>
 void forEachGridLine(double first, double interval, double last, DrawLine drawLine) {
     requireDrawableGrid(first, interval, last);
     if (first + interval == first) return;  // 0 would never advance
     int lines = 0;
     for (double value = first; (interval >= 0 ? value <= last : value >= last) && lines < maximumGridLines;
-         value += interval, ++lines)
+         value += interval, ++lines) {
+        if (console::interruptRequested()) return;
         drawLine(value);
+    }
 }
 
 DiskView makeDiskView(double earthJupiterDistanceAu, double earthDeclinationDegrees, double flatteningFactor);

@@ -206,11 +206,27 @@ TEST(Disk, AGridTooFineFailsBeforeAnythingIsDrawn) {
     EXPECT_EQ(extentOf(scripted.console.screen(), 14).count, 0);
 }
 
-TEST(Disk, ASignalStopsTheDrawingAtTheNextLine) {
+struct CountingCanvas : console::LineCanvas {
+    void setColor(int) override {}
+    void drawLine(double, double, double, double) override { ++lines; }
+    int lines = 0;
+};
+
+TEST(Disk, ASignalStopsTheGridAtItsNextLineAndTheConsoleAtItsNextDrawnLine) {
+    // Drawn later, when a display reads the pixels, the globe gives up its grid
+    // (the boundaries and the limb remain); drawn now, the next line throws.
+    const DiskView view = makeDiskView(radius100, 0, 1);
+    CountingCanvas whole, interrupted, withoutGrid;
+    GlobeDrawing(view, 15, 15, 0).drawOn(whole);
+    GlobeDrawing(view, none, none, 0).drawOn(withoutGrid);
+    testing::ScriptedConsole scripted("");
     console::installInterruptHandler();
     std::raise(SIGTERM);
-    EXPECT_THROW(draw({.latitudeInterval = 15, .longitudeInterval = 15}), console::Interrupted);
+    GlobeDrawing(view, 15, 15, 0).drawOn(interrupted);
+    EXPECT_THROW(scripted.console.drawLine(0, 0, 10, 10), console::Interrupted);
     console::clearInterrupt();
+    EXPECT_EQ(interrupted.lines, withoutGrid.lines);
+    EXPECT_GT(whole.lines, withoutGrid.lines + 1000);
 }
 
 TEST(Disk, ALargeFlatteningFactorIsClippedAndAHugeOneFails) {

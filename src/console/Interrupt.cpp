@@ -24,9 +24,12 @@ void installInterruptHandler() {
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a blocking read returns EINTR
     for (int signalNumber : interruptingSignals) {
+        // nohup starts a program with hang-ups ignored, so that it outlives
+        // its terminal: that wish is kept.
         struct sigaction previous {};
-        if (sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN) continue;
-        sigaction(signalNumber, &action, nullptr);
+        const bool hangUpIgnored = signalNumber == SIGHUP && sigaction(SIGHUP, nullptr, &previous) == 0 &&
+                                   previous.sa_handler == SIG_IGN;
+        if (!hangUpIgnored) sigaction(signalNumber, &action, nullptr);
     }
 }
 

@@ -7,8 +7,7 @@
 // as a shell reports a process killed by it.
 namespace jupiter::console {
 
-// A signal that was ignored when the program started (nohup, a background
-// job of a script) stays ignored.
+// A hang-up that was ignored when the program started (nohup) stays ignored.
 void installInterruptHandler();
 bool interruptRequested();
 // The number of the first interrupting signal; 0 when none has come.

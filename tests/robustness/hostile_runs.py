@@ -51,7 +51,7 @@ def check(condition, message):
 
 
 def default_signals():
-    # A child of a script may inherit ignored signals, which the program keeps ignored.
+    # A child of a script may inherit ignored signals; a hang-up ignored at start stays ignored.
     for number in SIGNALS + (signal.SIGPIPE,):
         signal.signal(number, signal.SIG_DFL)
 
@@ -59,7 +59,7 @@ def default_signals():
 class Run:
     """The program in a fresh directory; its transcript goes to a file there."""
 
-    def __init__(self, settings=None, stdin=subprocess.PIPE, stdout=None, user=None):
+    def __init__(self, settings=None, stdin=subprocess.PIPE, stdout=None, user=None, preexec=default_signals):
         self.directory = new_directory()
         if settings is not None:
             with open(self.path("JUPITER.cfg"), "wb") as file:
@@ -71,7 +71,7 @@ class Run:
         if user is not None:
             extra = {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []}
         self.process = subprocess.Popen([PROGRAM], cwd=self.directory, stdin=stdin, stdout=out,
-                                        stderr=subprocess.PIPE, env=environment, preexec_fn=default_signals,
+                                        stderr=subprocess.PIPE, env=environment, preexec_fn=preexec,
                                         **extra)
         self.status = None
         self.peak_kb = None
@@ -178,6 +178,24 @@ def while_input_keeps_coming(number):
     run.wait_for("** ANOTHER DATE (Y/N) **? y")
     time.sleep(1)
     signal_ends_it(run, number)
+
+
+def started_with_ignored(number, still_ignored):
+    # As nohup starts a program (SIGHUP), or a script its background jobs (SIGINT).
+    def case():
+        def ignore():
+            default_signals()
+            signal.signal(number, signal.SIG_IGN)
+        run = Run(DEFAULTS, preexec=ignore)
+        run.type(b"\n")
+        run.wait_for("Run with these values (Y/n) ? ")
+        if not still_ignored:
+            return signal_ends_it(run, number)
+        run.process.send_signal(number)
+        time.sleep(END_WITHIN_S)
+        check(run.process.poll() is None, f"ended by an ignored signal {number}")
+        signal_ends_it(run, signal.SIGTERM)
+    return case
 
 
 def a_sigkill_in_the_dialog_leaves_no_temporary_file():
@@ -331,6 +349,8 @@ CASES = (
                             (while_input_keeps_coming, "a signal while input keeps coming ends it"))
      for number in SIGNALS]
     + [
+        ("SIGHUP ignored at start (nohup) stays ignored", started_with_ignored(signal.SIGHUP, True)),
+        ("SIGINT ignored at start (a script's background job) still ends it", started_with_ignored(signal.SIGINT, False)),
         ("SIGKILL in the dialog leaves no temporary file", a_sigkill_in_the_dialog_leaves_no_temporary_file),
         ("an ordinary date", an_ordinary_date),
         ("/dev/urandom on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/urandom")),

@@ -27,7 +27,7 @@ void PipedDisplay::printWrittenRows(ScreenModel& screen, bool keepCursorRowOpen)
         output_ << screen.rowText(screen.cursorRow(), screen.cursorColumn() - 1);
         lineOpen_ = true;
     }
-    flushOutput();
+    flushUnlessAnswered();
 }
 
 std::optional<std::string> PipedDisplay::nextInputLine() {
@@ -65,11 +65,17 @@ void PipedDisplay::flushOutput() {
     if (!output_) throw OutputFailed(errno);
 }
 
+void PipedDisplay::flushUnlessAnswered() {
+    std::streambuf* answers = input_.rdbuf();
+    if (output_ && answers && answers->in_avail() > 0) return;
+    flushOutput();
+}
+
 std::optional<std::string> PipedDisplay::readLine(ScreenModel& screen) {
     printWrittenRows(screen, true);
     std::optional<std::string> line = nextInputLine();
     output_ << (line ? sanitizedForDisplay(*line) : std::string()) << '\n';
-    flushOutput();
+    flushUnlessAnswered();
     lineOpen_ = false;
     return line;
 }
@@ -79,7 +85,7 @@ void PipedDisplay::waitForKey(ScreenModel& screen) {
     (void)nextInputLine();  // any line, or the end of input, is the key
     if (lineOpen_) output_ << '\n';
     lineOpen_ = false;
-    flushOutput();
+    flushUnlessAnswered();
 }
 
 void PipedDisplay::finish(ScreenModel& screen) {

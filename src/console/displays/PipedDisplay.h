@@ -25,6 +25,11 @@ private:
     std::optional<std::string> nextInputLine();
     // Throws OutputFailed when the output can no longer be written.
     void flushOutput();
+    // The transcript stays in its buffer while the next answer has already
+    // arrived, and is flushed before any read that may have to wait, so that
+    // whoever answers always has the question first; a thousand dates piped
+    // in at once then cost a few writes instead of several thousand.
+    void flushUnlessAnswered();
 
     std::istream& input_;
     std::ostream& output_;

@@ -1,6 +1,8 @@
 #include "console/Font.h"
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
 
 namespace jupiter::console {
 namespace {
@@ -14,10 +16,27 @@ const GlyphMapping* findMapping(char32_t character) {
 
 bool isControl(char32_t c) { return c < 0x20 || (c >= 0x7F && c < 0xA0); }
 
+bool isShowableAnywhere(char32_t character) {
+    return !isControl(character) && character != placeholderCharacter && findMapping(character) != nullptr;
+}
+
+// Nearly every character written is ASCII: whether each can be shown, found
+// once, so that neither the transcript nor the painting searches the table.
+constexpr std::size_t asciiCharacters = 128;
+const std::array<bool, asciiCharacters>& asciiShowable() {
+    static const std::array<bool, asciiCharacters> showable = [] {
+        std::array<bool, asciiCharacters> table{};
+        for (std::size_t c = 0; c < asciiCharacters; ++c) table[c] = isShowableAnywhere(static_cast<char32_t>(c));
+        return table;
+    }();
+    return showable;
+}
+
 }  // namespace
 
 bool isShowable(char32_t character) {
-    return !isControl(character) && character != placeholderCharacter && findMapping(character) != nullptr;
+    if (character < asciiCharacters) return asciiShowable()[character];
+    return isShowableAnywhere(character);
 }
 
 const GlyphBitmap& glyphFor(char32_t character) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -133,6 +134,17 @@ struct ShortestDigits {
 };
 
 ShortestDigits shortestDigits(double magnitude) {
+    // A whole number below 2^53 has no shorter form than its own digits:
+    // any decimal with fewer significant digits lies a whole unit or more
+    // away, where the doubles are at most one apart. Dates and times are.
+    constexpr double firstInexactWhole = 9007199254740992.0;  // 2^53
+    if (magnitude < firstInexactWhole && magnitude == std::floor(magnitude)) {
+        ShortestDigits shortest;
+        shortest.digits = std::to_string(static_cast<long long>(magnitude));
+        shortest.exponent = static_cast<int>(shortest.digits.size()) - 1;
+        while (shortest.digits.size() > 1 && shortest.digits.back() == '0') shortest.digits.pop_back();
+        return shortest;
+    }
     constexpr int mostSignificantDigits = 17;  // always enough for a double
     std::array<char, 64> buffer{};
     for (int digits = 1; digits <= mostSignificantDigits; ++digits) {
@@ -154,7 +166,7 @@ ShortestDigits shortestDigits(double magnitude) {
 // at least two digits.
 std::string exponentForm(const ShortestDigits& shortest) {
     std::string text = shortest.digits.substr(0, 1);
-    if (shortest.digits.size() > 1) text += "." + shortest.digits.substr(1);
+    if (shortest.digits.size() > 1) text.append(".").append(shortest.digits, 1);
     const int exponent = std::abs(shortest.exponent);
     text += shortest.exponent < 0 ? "E-" : "E+";
     if (exponent < 10) text += '0';
@@ -164,10 +176,11 @@ std::string exponentForm(const ShortestDigits& shortest) {
 // Written out in full; below 1 without the 0 before the point.
 std::string fixedForm(const ShortestDigits& shortest) {
     const std::string& digits = shortest.digits;
-    if (shortest.exponent < 0) return "." + std::string(static_cast<std::size_t>(-shortest.exponent - 1), '0') + digits;
+    if (shortest.exponent < 0)
+        return std::string(".").append(static_cast<std::size_t>(-shortest.exponent - 1), '0').append(digits);
     const std::size_t integerLength = static_cast<std::size_t>(shortest.exponent) + 1;
     if (digits.size() <= integerLength) return digits + std::string(integerLength - digits.size(), '0');
-    return digits.substr(0, integerLength) + "." + digits.substr(integerLength);
+    return digits.substr(0, integerLength).append(".").append(digits, integerLength);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "console/displays/PipedDisplay.h"
 
 #include <algorithm>
-#include <array>
+#include <vector>
 #include <cerrno>
 #include <istream>
 #include <ostream>
@@ -12,6 +12,11 @@
 #include "console/Utf8.h"
 
 namespace jupiter::console {
+
+PipedDisplay::PipedDisplay(std::istream& input, std::ostream& output)
+    : input_(input), output_(output), previousTie_(input.tie(nullptr)) {}
+
+PipedDisplay::~PipedDisplay() { input_.tie(previousTie_); }
 
 void PipedDisplay::printWrittenRows(ScreenModel& screen, bool keepCursorRowOpen) {
     ScreenModel::WrittenText written = screen.takeWrittenText();
@@ -34,7 +39,7 @@ std::optional<std::string> PipedDisplay::nextInputLine() {
     // Read in pieces, so that a signal is noticed while a long line arrives
     // and nothing past the cap is kept.
     std::string line;
-    std::array<char, 65536> piece{};
+    std::vector<char>& piece = inputPiece_;
     bool anyRead = false;
     for (;;) {
         throwIfInterrupted();

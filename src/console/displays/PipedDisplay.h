@@ -3,6 +3,7 @@
 // the output stream gets a plain-text transcript of the rows written. A
 // failed write of the transcript throws OutputFailed.
 #include <iosfwd>
+#include <vector>
 
 #include "console/Display.h"
 
@@ -10,7 +11,13 @@ namespace jupiter::console {
 
 class PipedDisplay : public Display {
 public:
-    PipedDisplay(std::istream& input, std::ostream& output) : input_(input), output_(output) {}
+    // The input stream is untied from any output while the display lives:
+    // the display flushes its transcript itself, only before a read that may
+    // wait (see flushUnlessAnswered).
+    PipedDisplay(std::istream& input, std::ostream& output);
+    ~PipedDisplay() override;
+    PipedDisplay(const PipedDisplay&) = delete;
+    PipedDisplay& operator=(const PipedDisplay&) = delete;
 
     std::optional<std::string> readLine(ScreenModel& screen) override;
     void waitForKey(ScreenModel& screen) override;
@@ -33,6 +40,10 @@ private:
 
     std::istream& input_;
     std::ostream& output_;
+    std::ostream* previousTie_;
+    // Where a line is read in pieces; made once, as clearing 64 KiB for
+    // every answer would cost more than the whole cycle.
+    std::vector<char> inputPiece_ = std::vector<char>(65536);
     bool lineOpen_ = false;
 };
 

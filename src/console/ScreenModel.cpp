@@ -162,7 +162,18 @@ void ScreenModel::reset() {
 
 void ScreenModel::clear() {
     pixels_.fill(background_);
-    cells_.fill(TextCell{U' ', foreground_, background_});
+    // Only the rows written since the last clear differ from its blank, so
+    // a clear in the same colours blanks those rows alone.
+    const TextCell blank{U' ', foreground_, background_};
+    const bool sameBlank = blank.foreground == blankCell_.foreground && blank.background == blankCell_.background;
+    std::array<TextCell, textColumns> blankRow;
+    blankRow.fill(blank);
+    for (std::size_t row = 0; row < rowsTouched_.size(); ++row) {
+        if (sameBlank && !rowsTouched_[row]) continue;
+        std::copy(blankRow.begin(), blankRow.end(), cells_.begin() + static_cast<std::ptrdiff_t>(row * textColumns));
+    }
+    rowsTouched_.fill(false);
+    blankCell_ = blank;
     written_.fill(false);
     cursorRow_ = 1;
     cursorColumn_ = 1;
@@ -203,6 +214,7 @@ void ScreenModel::endLine(bool counts) {
 void ScreenModel::putCharacter(char32_t c, bool counts) {
     if (cursorColumn_ > textColumns) nextRow();
     cells_[(cursorRow_ - 1) * textColumns + (cursorColumn_ - 1)] = TextCell{c, foreground_, background_};
+    rowsTouched_[static_cast<std::size_t>(cursorRow_ - 1)] = true;
     pixels_.paintCell(cursorRow_, cursorColumn_, c, foreground_, background_);
     if (counts) written_[cursorRow_ - 1] = true;
     ++cursorColumn_;
@@ -222,6 +234,7 @@ void ScreenModel::scrollUp() {
     written_.back() = false;
     std::move(cells_.begin() + textColumns, cells_.end(), cells_.begin());
     std::fill(cells_.end() - textColumns, cells_.end(), TextCell{U' ', foreground_, background_});
+    rowsTouched_.fill(true);  // rows moved, and the new one may be blank in other colours
     pixels_.scrollTextRow(background_);
 }
 
@@ -245,6 +258,7 @@ std::string ScreenModel::rowText(int row, int columns) const {
     } else {
         while (last > 0 && cell(row, last).character == U' ') --last;
     }
+    // Which ASCII characters can be shown, found once for the transcript's many rows.
     static const std::array<bool, 0x80> asciiShowable = [] {
         std::array<bool, 0x80> showable{};
         for (char32_t c = 0; c < 0x80; ++c) showable[c] = isShowable(c);

@@ -71,12 +71,12 @@ public:
 
 private:
     // One paint operation: the whole screen in one colour, a text cell (at
-    // row and column from 1), a line between two pixels, or a scroll by one
-    // text row. A plain record, so that logging one costs a store.
+    // row and column from 1), a line between two pixels, a scroll by one
+    // text row, or a drawing. A plain record, so that logging one costs a store.
     struct Operation {
         enum class Kind : std::uint8_t { fill, cell, line, scroll, drawing };
         Kind kind;
-        std::uint8_t colour;      // fill, line; a cell's foreground
+        std::uint8_t colour;      // fill, line, drawing; a cell's foreground
         std::uint8_t background;  // cell, scroll
         char32_t character;       // cell
         std::int16_t xa, ya, xb, yb;  // a line's ends; a cell's row and column in xa and ya;
@@ -151,6 +151,9 @@ private:
     PixelLayer pixels_;
     std::array<TextCell, textColumns * textRows> cells_{};
     std::array<bool, textRows> written_{};
+    // Rows whose cells may differ from blankCell_, the blank of the last clear.
+    std::array<bool, textRows> rowsTouched_{};
+    TextCell blankCell_{};
     std::vector<std::string> departedRows_;
     int cursorRow_ = 1;
     int cursorColumn_ = 1;

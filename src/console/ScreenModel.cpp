@@ -18,6 +18,10 @@ using Pixels = PixelLayer::Pixels;
 // that is never cleared and never read keeps a bounded log and costs, over
 // time, what painting each operation at once would cost.
 constexpr std::size_t logLimit = 8192;
+// Each hand-over of text cells keeps a copy of the grid (16 KiB): past this
+// many the log is replayed, so that text and lines taking turns without a
+// clear keep a few hundred kilobytes at most.
+constexpr std::size_t cellCopyLimit = 16;
 constexpr std::size_t textRowPixels = std::size_t(screenWidth) * cellHeight;
 
 void paintGlyph(Pixels& pixels, int row, int column, char32_t character, std::uint8_t foreground,
@@ -93,6 +97,7 @@ PixelLayer& PixelLayer::operator=(const PixelLayer& other) {
         pixels_ = other.pixels();
         log_.clear();
         drawings_.clear();
+        cellCopies_.clear();
     }
     return *this;
 }
@@ -100,27 +105,28 @@ PixelLayer& PixelLayer::operator=(const PixelLayer& other) {
 void PixelLayer::fill(std::uint8_t colour) {
     log_.clear();
     drawings_.clear();
-    log_.push_back({Operation::Kind::fill, colour, 0, 0, 0, 0, 0, 0});
+    cellCopies_.clear();
+    log_.push_back({Operation::Kind::fill, colour, 0, 0, 0, 0, 0});
 }
 
-void PixelLayer::paintCell(int row, int column, char32_t character, std::uint8_t foreground,
-                           std::uint8_t background) {
-    record({Operation::Kind::cell, foreground, background, character, static_cast<std::int16_t>(row),
-            static_cast<std::int16_t>(column), 0, 0});
+void PixelLayer::paintCells(const TextCells& cells, const CellChoice& chosen) {
+    if (log_.size() >= logLimit || cellCopies_.size() >= cellCopyLimit) replay();
+    log_.push_back({Operation::Kind::cells, 0, 0, static_cast<std::int16_t>(cellCopies_.size()), 0, 0, 0});
+    cellCopies_.push_back({cells, chosen});
 }
 
 void PixelLayer::drawLine(int xa, int ya, int xb, int yb, std::uint8_t colour) {
-    record({Operation::Kind::line, colour, 0, 0, static_cast<std::int16_t>(xa), static_cast<std::int16_t>(ya),
+    record({Operation::Kind::line, colour, 0, static_cast<std::int16_t>(xa), static_cast<std::int16_t>(ya),
             static_cast<std::int16_t>(xb), static_cast<std::int16_t>(yb)});
 }
 
 void PixelLayer::scrollTextRow(std::uint8_t background) {
-    record({Operation::Kind::scroll, 0, background, 0, 0, 0, 0, 0});
+    record({Operation::Kind::scroll, 0, background, 0, 0, 0, 0});
 }
 
 void PixelLayer::drawLater(SharedDrawing drawing, std::uint8_t colour) {
     if (log_.size() >= logLimit) replay();
-    log_.push_back({Operation::Kind::drawing, colour, 0, 0, static_cast<std::int16_t>(drawings_.size()), 0, 0, 0});
+    log_.push_back({Operation::Kind::drawing, colour, 0, static_cast<std::int16_t>(drawings_.size()), 0, 0, 0});
     drawings_.push_back(std::move(drawing));
 }
 
@@ -133,10 +139,16 @@ void PixelLayer::replay() const {
     for (const Operation& operation : log_) {
         switch (operation.kind) {
         case Operation::Kind::fill: pixels_.fill(operation.colour); break;
-        case Operation::Kind::cell:
-            paintGlyph(pixels_, operation.xa, operation.ya, operation.character, operation.colour,
-                       operation.background);
+        case Operation::Kind::cells: {
+            const CellCopy& copy = cellCopies_[static_cast<std::size_t>(operation.xa)];
+            for (std::size_t index = 0; index < copy.cells.size(); ++index) {
+                if (!copy.chosen[index]) continue;
+                const TextCell& cell = copy.cells[index];
+                paintGlyph(pixels_, static_cast<int>(index) / textColumns + 1, static_cast<int>(index) % textColumns + 1,
+                           cell.character, cell.foreground, cell.background);
+            }
             break;
+        }
         case Operation::Kind::line:
             paintLine(pixels_, operation.xa, operation.ya, operation.xb, operation.yb, operation.colour);
             break;
@@ -150,6 +162,7 @@ void PixelLayer::replay() const {
     }
     log_.clear();
     drawings_.clear();
+    cellCopies_.clear();
 }
 
 ScreenModel::ScreenModel() { reset(); }
@@ -161,6 +174,8 @@ void ScreenModel::reset() {
 }
 
 void ScreenModel::clear() {
+    writtenCells_.reset();  // the fill covers them
+    anyWrittenCells_ = false;
     pixels_.fill(background_);
     // Only the rows written since the last clear differ from its blank, so
     // a clear in the same colours blanks those rows alone.
@@ -196,7 +211,24 @@ void ScreenModel::tabTo(int column) {
 void ScreenModel::write(std::string_view utf8Text, bool counts) {
     // Nearly all text is ASCII, whose bytes are its characters.
     if (std::all_of(utf8Text.begin(), utf8Text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
-        for (char c : utf8Text) putCharacter(static_cast<char32_t>(c), counts);
+        // A row's worth at a time, as putCharacter would put them one by one.
+        std::size_t done = 0;
+        while (done < utf8Text.size()) {
+            if (cursorColumn_ > textColumns) nextRow();
+            const auto row = static_cast<std::size_t>(cursorRow_ - 1);
+            const auto first = row * textColumns + static_cast<std::size_t>(cursorColumn_ - 1);
+            const std::size_t count =
+                std::min(static_cast<std::size_t>(textColumns - cursorColumn_ + 1), utf8Text.size() - done);
+            for (std::size_t k = 0; k < count; ++k) {
+                cells_[first + k] = TextCell{static_cast<char32_t>(utf8Text[done + k]), foreground_, background_};
+                writtenCells_[first + k] = true;
+            }
+            rowsTouched_[row] = true;
+            anyWrittenCells_ = true;
+            if (counts) written_[row] = true;
+            cursorColumn_ += static_cast<int>(count);
+            done += count;
+        }
         return;
     }
     write(decodeUtf8(utf8Text), counts);
@@ -215,7 +247,8 @@ void ScreenModel::putCharacter(char32_t c, bool counts) {
     if (cursorColumn_ > textColumns) nextRow();
     cells_[(cursorRow_ - 1) * textColumns + (cursorColumn_ - 1)] = TextCell{c, foreground_, background_};
     rowsTouched_[static_cast<std::size_t>(cursorRow_ - 1)] = true;
-    pixels_.paintCell(cursorRow_, cursorColumn_, c, foreground_, background_);
+    writtenCells_[static_cast<std::size_t>((cursorRow_ - 1) * textColumns + (cursorColumn_ - 1))] = true;
+    anyWrittenCells_ = true;
     if (counts) written_[cursorRow_ - 1] = true;
     ++cursorColumn_;
 }
@@ -228,7 +261,15 @@ void ScreenModel::nextRow() {
         scrollUp();
 }
 
+void ScreenModel::paintWrittenCells() const {
+    if (!anyWrittenCells_) return;
+    pixels_.paintCells(cells_, writtenCells_);
+    writtenCells_.reset();
+    anyWrittenCells_ = false;
+}
+
 void ScreenModel::scrollUp() {
+    paintWrittenCells();  // where they stand before the rows move
     if (written_[0]) departedRows_.push_back(rowText(1));
     std::move(written_.begin() + 1, written_.end(), written_.begin());
     written_.back() = false;
@@ -246,10 +287,14 @@ void ScreenModel::drawLine(double x1, double y1, double x2, double y2) {
     };
     int xa = toPixel(x1), ya = toPixel(y1), xb = toPixel(x2), yb = toPixel(y2);
     if (missesTheScreen(xa, ya, xb, yb)) return;
+    paintWrittenCells();
     pixels_.drawLine(xa, ya, xb, yb, foreground_);
 }
 
-void ScreenModel::drawLater(SharedDrawing drawing) { pixels_.drawLater(std::move(drawing), foreground_); }
+void ScreenModel::drawLater(SharedDrawing drawing) {
+    paintWrittenCells();
+    pixels_.drawLater(std::move(drawing), foreground_);
+}
 
 std::string ScreenModel::rowText(int row, int columns) const {
     int last = textColumns;
@@ -264,14 +309,18 @@ std::string ScreenModel::rowText(int row, int columns) const {
         for (char32_t c = 0; c < 0x80; ++c) showable[c] = isShowable(c);
         return showable;
     }();
-    std::string text;
-    text.reserve(static_cast<std::size_t>(last));
-    for (int column = 1; column <= last; ++column) {
-        const char32_t c = cell(row, column).character;
-        if (c < 0x80)
-            text += asciiShowable[c] ? static_cast<char>(c) : '?';
-        else
-            appendUtf8(text, isShowable(c) ? c : U'?');
+    const TextCell* cells = &cell(row, 1);
+    std::string text(static_cast<std::size_t>(last), ' ');
+    for (std::size_t column = 0; column < text.size(); ++column) {
+        const char32_t c = cells[column].character;
+        if (c >= 0x80) {
+            // Beyond ASCII, the rest of the row character by character.
+            text.resize(column);
+            for (std::size_t rest = column; rest < static_cast<std::size_t>(last); ++rest)
+                appendUtf8(text, isShowable(cells[rest].character) ? cells[rest].character : U'?');
+            break;
+        }
+        text[column] = asciiShowable[c] ? static_cast<char>(c) : '?';
     }
     return text;
 }

@@ -4,6 +4,7 @@
 // current colours. This model is the truth of what is shown; the window, the
 // terminal and the piped transcript are views of it.
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -33,6 +34,10 @@ struct TextCell {
     std::uint8_t background = defaultBackground;
 };
 
+// The text grid's cells, row by row, and a choice among them.
+using TextCells = std::array<TextCell, textColumns * textRows>;
+using CellChoice = std::bitset<textColumns * textRows>;
+
 // The screen's pixels, painted only when they are read. What was painted
 // since the last read is kept as a log of paint operations and replayed, in
 // its order, by the next read, which gives exactly the pixels that painting
@@ -53,8 +58,8 @@ public:
 
     // The whole screen in one colour; nothing logged before it matters any more.
     void fill(std::uint8_t colour);
-    // A text cell (row and column from 1): its glyph in the foreground on the background.
-    void paintCell(int row, int column, char32_t character, std::uint8_t foreground, std::uint8_t background);
+    // The chosen text cells, each its glyph in its foreground on its background.
+    void paintCells(const TextCells& cells, const CellChoice& chosen);
     // A line between two pixels, both drawn, clipped to the screen.
     void drawLine(int xa, int ya, int xb, int yb, std::uint8_t colour);
     // Everything one text row up; the bottom row in the background.
@@ -70,17 +75,21 @@ public:
     }
 
 private:
-    // One paint operation: the whole screen in one colour, a text cell (at
-    // row and column from 1), a line between two pixels, a scroll by one
-    // text row, or a drawing. A plain record, so that logging one costs a store.
+    // One paint operation: the whole screen in one colour, text cells (a
+    // copy of the grid in cellCopies_, with the cells to paint), a line
+    // between two pixels, a scroll by one text row, or a drawing. A plain
+    // record, so that logging one costs a store.
     struct Operation {
-        enum class Kind : std::uint8_t { fill, cell, line, scroll, drawing };
+        enum class Kind : std::uint8_t { fill, cells, line, scroll, drawing };
         Kind kind;
-        std::uint8_t colour;      // fill, line, drawing; a cell's foreground
-        std::uint8_t background;  // cell, scroll
-        char32_t character;       // cell
-        std::int16_t xa, ya, xb, yb;  // a line's ends; a cell's row and column in xa and ya;
-                                      // a drawing's place in drawings_ in xa
+        std::uint8_t colour;      // fill, line, drawing
+        std::uint8_t background;  // scroll
+        std::int16_t xa, ya, xb, yb;  // a line's ends; the place of the cells' copy in
+                                      // cellCopies_, or of a drawing in drawings_, in xa
+    };
+    struct CellCopy {
+        TextCells cells;
+        CellChoice chosen;
     };
 
     void record(const Operation& operation);
@@ -89,6 +98,7 @@ private:
     mutable Pixels pixels_{};
     mutable std::vector<Operation> log_;
     mutable std::vector<SharedDrawing> drawings_;  // those the log names
+    mutable std::vector<CellCopy> cellCopies_;     // the same for text cells
 };
 
 class ScreenModel {
@@ -129,7 +139,10 @@ public:
     // The pixels are painted when first asked for after a change (see PixelLayer).
     std::uint8_t pixel(int x, int y) const { return pixels()[static_cast<std::size_t>(y * screenWidth + x)]; }
     const TextCell& cell(int row, int column) const { return cells_[(row - 1) * textColumns + (column - 1)]; }
-    const std::array<std::uint8_t, screenWidth * screenHeight>& pixels() const { return pixels_.pixels(); }
+    const std::array<std::uint8_t, screenWidth * screenHeight>& pixels() const {
+        paintWrittenCells();
+        return pixels_.pixels();
+    }
 
     // The row's text as a plain display writes it, without trailing blanks
     // unless `columns` asks for a fixed number of cells.
@@ -147,9 +160,15 @@ private:
     void putCharacter(char32_t c, bool counts);
     void nextRow();
     void scrollUp();
+    // Hands the cells written since the last hand-over to the pixel layer,
+    // before anything else is painted and before the pixels are read. Until
+    // then a cell written twice costs no painting, and text costs a store.
+    void paintWrittenCells() const;
 
-    PixelLayer pixels_;
-    std::array<TextCell, textColumns * textRows> cells_{};
+    mutable PixelLayer pixels_;
+    TextCells cells_{};
+    mutable CellChoice writtenCells_;  // written since the last hand-over
+    mutable bool anyWrittenCells_ = false;
     std::array<bool, textRows> written_{};
     // Rows whose cells may differ from blankCell_, the blank of the last clear.
     std::array<bool, textRows> rowsTouched_{};

@@ -7,23 +7,9 @@
 set -euo pipefail
 program=$(realpath "$1")
 checker=$(realpath "$2")
-for tool in Xvfb xdotool import; do
-  command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
-
-work=$(mktemp -d)
-cleanup() {
-  [ -n "${jupiter_pid:-}" ] && kill "$jupiter_pid" 2>/dev/null || true
-  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$work/display")"
+source "$(dirname "${BASH_SOURCE[0]}")/xvfb_session.sh"
+require_tools Xvfb xdotool import
+start_xvfb
 
 cd "$work"
 "$program" </dev/null >"$work/stdout" 2>"$work/stderr" &

@@ -14,7 +14,7 @@ import os from 'node:os';
 import path from 'node:path';
 import zlib from 'node:zlib';
 import { chromium } from 'playwright-core';
-import { readPng } from './png.mjs';
+import { PNG } from 'pngjs';
 
 const [siteDir, singleFilePage, nativeScreenTool, outputDir] = process.argv.slice(2).map((a) => path.resolve(a));
 const WIDTH = 640, HEIGHT = 350;
@@ -234,7 +234,7 @@ test('F12 and the "Save picture" link download the screen as a 1280 x 960 PNG', 
   for (const save of [() => page.keyboard.press('F12'), () => page.click('#save')]) {
     const [download] = await Promise.all([page.waitForEvent('download'), save()]);
     assert.match(download.suggestedFilename(), /^jupiter-\d{8}-\d{6}\.png$/);
-    const image = readPng(fs.readFileSync(await download.path()));
+    const image = PNG.sync.read(fs.readFileSync(await download.path()));
     assert.equal(image.width, 1280);
     assert.equal(image.height, 960);
     // Every screen pixel two image pixels wide; the 350 rows stretched to 960.
@@ -243,8 +243,9 @@ test('F12 and the "Save picture" link download the screen as a 1280 x 960 PNG', 
       const row = Math.floor(y * HEIGHT / image.height);
       for (let x = 0; x < image.width; ++x) {
         const s = (row * WIDTH + (x >> 1)) * 3;
-        const p = image.pixel(x, y);
-        if (p[0] !== screen[s] || p[1] !== screen[s + 1] || p[2] !== screen[s + 2]) ++differing;
+        const p = (y * image.width + x) * 4;  // RGBA, whatever the file's own colour type
+        const d = image.data;
+        if (d[p] !== screen[s] || d[p + 1] !== screen[s + 1] || d[p + 2] !== screen[s + 2]) ++differing;
       }
     }
     assert.equal(differing, 0, `${differing} pixels of the picture are not the screen's`);

@@ -4,25 +4,13 @@
 # braille globe beside it, and exit status 0 with the colours reset.
 # Usage: terminal_e2e.sh PATH-TO-JUPITER
 set -euo pipefail
-export LC_ALL=C.UTF-8
 program=$(realpath "$1")
-command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
-
-work=$(mktemp -d)
-socket="$work/tmux"
-cleanup() { tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_session.sh"
 printf 'Test settings\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n' >"$work/JUPITER.cfg"
 
 # No desktop display in the terminal's environment: the terminal display is chosen.
 tmux -u -S "$socket" new-session -d -x 100 -y 30 \
   "cd '$work' && env -u DISPLAY -u WAYLAND_DISPLAY '$program'; echo \"STATUS=\$?\" >'$work/status'; sleep 60"
-screen() { tmux -S "$socket" capture-pane -p; }
-wait_for() {  # text
-  for _ in $(seq 100); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
-  echo "never saw: $1"; screen; exit 1
-}
-answer() { tmux -S "$socket" send-keys -l -- "$1"; tmux -S "$socket" send-keys Enter; }
 
 wait_for "DO YOU WANT TO CONTINUE (Y/N)?"
 [ "$(screen | sed -n 1p)" = "                        PHYSICAL EPHEMERIS OF JUPITER" ] || { echo "title row"; screen; exit 1; }

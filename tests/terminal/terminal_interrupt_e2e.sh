@@ -5,22 +5,11 @@
 # terminal as it was: echo and line mode back on, colours reset, cursor shown.
 # Usage: terminal_interrupt_e2e.sh PATH-TO-JUPITER
 set -euo pipefail
-export LC_ALL=C.UTF-8
 program=$(realpath "$1")
-command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
-
-work=$(mktemp -d)
-socket=
-cleanup() { for s in "$work"/tmux-*; do tmux -S "$s" kill-server 2>/dev/null || true; done; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_session.sh"
 # A time zone beyond double range: accepting the values ends in the failure report.
 printf 'Test settings\r\n57\r\n1e999\r\n15\r\n15\r\n.70\r\n' >"$work/JUPITER.cfg"
 
-screen() { tmux -S "$socket" capture-pane -p; }
-wait_for() {  # text
-  for _ in $(seq 100); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
-  echo "never saw: $1"; screen; exit 1
-}
 
 # send: how the signal comes (keys for tmux, or a signal name for kill); the expected status.
 for case in "C-c 130" "TERM 143" "HUP 129"; do

@@ -8,30 +8,18 @@
 # after Ctrl-C.
 # Usage: terminal_keys_and_size_e2e.sh PATH-TO-JUPITER
 set -euo pipefail
-export LC_ALL=C.UTF-8
 program=$(realpath "$1")
-command -v tmux >/dev/null || { echo "skipped: tmux is not installed"; exit 77; }
-
-work=$(mktemp -d)
-socket="$work/tmux"
-cleanup() { tmux -S "$socket" kill-server 2>/dev/null || true; rm -rf "$work"; }
-trap cleanup EXIT
+source "$(dirname "${BASH_SOURCE[0]}")/tmux_session.sh"
 printf 'Test settings\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n' >"$work/JUPITER.cfg"
 
 tmux -u -S "$socket" -f /dev/null new-session -d -x 100 -y 30 "cd '$work' && PS1='$ ' bash --norc --noprofile -i"
 tmux -S "$socket" set-option -g window-size manual
 tmux -S "$socket" pipe-pane -o "cat >'$work/raw'"
-screen() { tmux -S "$socket" capture-pane -p; }
-wait_for() {  # text
-  for _ in $(seq 100); do screen | grep -qF -- "$1" && return 0; sleep 0.1; done
-  echo "never saw: $1"; screen; exit 1
-}
 wait_gone() {  # text
   for _ in $(seq 100); do screen | grep -qF -- "$1" || return 0; sleep 0.1; done
   echo "still there: $1"; screen; exit 1
 }
 keys() { tmux -S "$socket" send-keys "$@"; }
-answer() { keys -l -- "$1"; keys Enter; }
 resize() { tmux -S "$socket" resize-window -x "$1" -y "$2"; }
 # The program, then its status and the terminal's modes into files, as one
 # job: Ctrl-Z stops all of it, and fg lets it go on.

@@ -17,8 +17,6 @@ add_link_options(-Oz -fexceptions)
 # The font converter runs on the build machine, so it is compiled with the
 # build machine's compiler rather than Emscripten's.
 find_program(JUPITER_HOST_CXX NAMES c++ g++ REQUIRED)
-set(JUPITER_FONT /usr/share/consolefonts/Lat15-Terminus14.psf.gz CACHE FILEPATH "8x14 PSF console font")
-set(JUPITER_FONT_TABLE ${CMAKE_BINARY_DIR}/generated/FontTable.cpp)
 set(font_tool ${CMAKE_BINARY_DIR}/host/font_converter)
 add_custom_command(
   OUTPUT ${font_tool}

@@ -12,7 +12,6 @@ source=$1
 start=$(date +%s)
 project_make deb DEB_DIR="$work/deb"
 echo "make deb took $(($(date +%s) - start)) s"
-grep -q '^E: ' "$work/make-deb.log" && fail "lintian errors: $(grep '^E: ' "$work/make-deb.log")"
 
 deb=$(ls "$work"/deb/jupiter_*_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)

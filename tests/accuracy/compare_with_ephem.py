@@ -18,12 +18,12 @@ Usage: compare_with_ephem.py PATH-TO-JUPITER
 import math
 import os
 import random
-import re
-import subprocess
 import sys
-import tempfile
 
 import ephem
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from piped_report import REPORT_PATTERNS, printed_reports  # noqa: E402
 
 GROUPS = 60             # processes, each covering a few weeks
 CYCLES_PER_GROUP = 5    # dates per process, answered "Y" to another date
@@ -38,15 +38,7 @@ TOLERANCE = {
 # may be off beyond the half tenth of the rounding.
 ROUNDING = {"Magnitude": 0.05}
 
-PATTERNS = {
-    "System I": r"System I  meridian: *(\S+)",
-    "System II": r"System II meridian: *(\S+)",
-    "P.A.": r"P\.A\. of axis: *(\S+)",
-    "Decl. of Earth": r"Decl\. of Earth: *(\S+)",
-    "Angular diameter": r"Angular diameter: *(\S+)",
-    "Phase": r"Phase: *(\S+)",
-    "Magnitude": r"Magnitude: *(\S+)",
-}
+PATTERNS = REPORT_PATTERNS
 
 
 def jupiter_magnitude(r, delta, phase_angle):
@@ -116,21 +108,8 @@ def group_instants(rng, group):
 
 
 def run_group(program, instants, delta_t):
-    answers = ["", ""]  # continue, accept the settings
-    for i, (y, m, d, h, mi, s) in enumerate(instants):
-        answers += ["n", f"{y},{m},{d}", "n", f"{h},{mi},{s}", "Y" if i + 1 < len(instants) else "N"]
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "JUPITER.cfg"), "wb") as settings:
-            settings.write(f"Accuracy test\r\n{delta_t:.3f}\r\n0\r\n15\r\n15\r\n.70\r\n".encode())
-        result = subprocess.run([program], input="\n".join(answers) + "\n", capture_output=True, text=True,
-                                cwd=directory, timeout=60)
-    if result.returncode != 0:
-        raise RuntimeError(f"jupiter ended with status {result.returncode}: {result.stderr}")
-    reports = {name: [float(v) for v in re.findall(pattern, result.stdout)] for name, pattern in PATTERNS.items()}
-    for name, values in reports.items():
-        if len(values) != len(instants):
-            raise RuntimeError(f"expected {len(instants)} values of {name}, found {len(values)}")
-    return [{name: reports[name][i] for name in PATTERNS} for i in range(len(instants))]
+    return [{label: float(text) for label, text in report.items()}
+            for report in printed_reports(program, instants, delta_t, "Accuracy test")]
 
 
 def main():

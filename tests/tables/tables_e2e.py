@@ -13,17 +13,15 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from piped_report import printed_reports  # noqa: E402
+
 FAILURES = []
 
 # The report's rows and the jupiter-tables column each one shows.
 REPORT_ROWS = {
-    "cm1": r"System I  meridian: *(\S+)",
-    "cm2": r"System II meridian: *(\S+)",
-    "pa": r"P\.A\. of axis: *(\S+)",
-    "de": r"Decl\. of Earth: *(\S+)",
-    "diameter": r"Angular diameter: *(\S+)",
-    "phase": r"Phase: *(\S+)",
-    "magnitude": r"Magnitude: *(\S+)",
+    "cm1": "System I", "cm2": "System II", "pa": "P.A.", "de": "Decl. of Earth",
+    "diameter": "Angular diameter", "phase": "Phase", "magnitude": "Magnitude",
 }
 
 # UT instants (y, m, d, h, mi, s) and TT - UT in seconds: over two centuries,
@@ -46,17 +44,9 @@ def tables(program, *arguments):
 
 
 def report_values(jupiter, instant, delta_t):
-    """The seven printed values of jupiter's report for one UT instant."""
-    y, m, d, h, mi, s = instant
-    answers = ["", "", "n", f"{y},{m},{d}", "n", f"{h},{mi},{s}", "N"]
-    with tempfile.TemporaryDirectory() as directory:
-        with open(os.path.join(directory, "JUPITER.cfg"), "wb") as settings:
-            settings.write(f"Agreement test\r\n{delta_t}\r\n0\r\n15\r\n15\r\n.70\r\n".encode())
-        result = subprocess.run([jupiter], input="\n".join(answers) + "\n", capture_output=True, text=True,
-                                cwd=directory, timeout=60)
-    if result.returncode != 0:
-        raise RuntimeError(f"jupiter ended with status {result.returncode}: {result.stderr}")
-    return {name: re.search(pattern, result.stdout).group(1) for name, pattern in REPORT_ROWS.items()}
+    """The seven printed values of jupiter's report for one UT instant, by column."""
+    report = printed_reports(jupiter, [instant], delta_t, "Agreement test")[0]
+    return {column: report[label] for column, label in REPORT_ROWS.items()}
 
 
 def printed(text):

@@ -238,6 +238,12 @@ void ScreenModel::write(std::u32string_view text, bool counts) {
     for (char32_t c : text) putCharacter(c, counts);
 }
 
+ScreenModel ScreenModel::withTypedText(std::string_view typed) const {
+    ScreenModel view = *this;
+    view.write(typed, false);
+    return view;
+}
+
 void ScreenModel::endLine(bool counts) {
     if (counts) written_[cursorRow_ - 1] = true;
     nextRow();

@@ -121,6 +121,9 @@ public:
     void write(std::u32string_view text, bool counts = true);
     // Moves to column 1 of the next row, scrolling when on the last row.
     void endLine(bool counts = true);
+    // This screen with a line being typed written at the cursor, as the user
+    // sees it before Enter (the echo does not count as written text).
+    ScreenModel withTypedText(std::string_view typed) const;
 
     // Draws a line in the current colour; both ends are rounded to the nearest
     // pixel and drawn, and the line is clipped to the screen. Throws

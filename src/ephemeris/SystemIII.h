@@ -7,14 +7,16 @@
 // System I and II: from the same pole, at the light-retarded instant, and with
 // the same frame term per century.
 #include "ephemeris/PhysicalEphemeris.h"
+#include "ephemeris/RotationElements.h"
 
 namespace jupiter::ephemeris {
 
 inline constexpr double systemIIIEpochAngleDegrees = 284.95;
 inline constexpr double systemIIIDailyRateDegreesPerDay = 870.5360000;
-// The secular term that System I and II carry in the rotation table: the
-// motion of the node of Jupiter's equator on the equator of date.
-inline constexpr double systemIIICenturyTermDegreesPerCentury = 1.291;
+// The secular term that System I and II carry in the rotation table (System
+// I's, the seventh entry): the motion of the node of Jupiter's equator on the
+// equator of date.
+inline constexpr double systemIIICenturyTermDegreesPerCentury = RotationElements::table[6];
 
 inline constexpr RotationSystem systemIIIRotation{systemIIIEpochAngleDegrees, systemIIIDailyRateDegreesPerDay,
                                                   systemIIICenturyTermDegreesPerCentury};

@@ -62,13 +62,6 @@ void stopPolitely(int) {
     errno = savedErrno;
 }
 
-// The screen with the typed text written at the cursor, as the user sees it while typing.
-ScreenModel withTypedText(const ScreenModel& screen, const std::string& typed) {
-    ScreenModel view = screen;
-    view.write(typed, false);
-    return view;
-}
-
 }  // namespace
 
 TerminalDisplay::KeyMode::KeyMode(int descriptor) : descriptor_(descriptor) {
@@ -194,7 +187,7 @@ std::optional<std::string> TerminalDisplay::readLine(ScreenModel& screen) {
         default:
             continue;
         }
-        view = withTypedText(screen, editor.text());
+        view = screen.withTypedText(editor.text());
         show(view, false);
     }
 }

@@ -69,13 +69,6 @@ std::array<std::uint8_t, 4> rgbaOf(std::uint8_t colour) {
     return {c.red, c.green, c.blue, 0xFF};
 }
 
-// The screen with the typed text written at the cursor, as the user sees it while typing.
-ScreenModel withTypedText(const ScreenModel& screen, const std::string& typed) {
-    ScreenModel view = screen;
-    view.write(typed, false);
-    return view;
-}
-
 }  // namespace
 
 WebDisplay::WebDisplay() : rgba_(static_cast<std::size_t>(screenWidth * screenHeight * 4), 0xFF) {
@@ -137,7 +130,7 @@ std::optional<std::string> WebDisplay::readLine(ScreenModel& screen) {
                 case KeyKind::other: break;
             }
         }
-        show(withTypedText(screen, editor.text()), true);
+        show(screen.withTypedText(editor.text()), true);
     }
 }
 

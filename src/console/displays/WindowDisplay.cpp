@@ -47,13 +47,6 @@ Uint32 argbOf(int colour) {
     return 0xFF000000u | Uint32(c.red) << 16 | Uint32(c.green) << 8 | c.blue;
 }
 
-// The screen with the typed text written at the cursor, as the user sees it while typing.
-ScreenModel withTypedText(const ScreenModel& screen, const std::string& typed) {
-    ScreenModel view = screen;
-    view.write(typed, false);
-    return view;
-}
-
 }  // namespace
 
 std::unique_ptr<WindowDisplay> WindowDisplay::open(bool anyVideoDriver) {
@@ -257,7 +250,7 @@ std::optional<std::string> WindowDisplay::readLine(ScreenModel& screen) {
             if (event.type == SDL_TEXTINPUT) editor.type(event.text.text);
             if (event.type == SDL_KEYDOWN && handleKey(event.key, editor, view) == KeyResult::submit)
                 return editor.text();
-            view = withTypedText(screen, editor.text());
+            view = screen.withTypedText(editor.text());
             lastActivity = Clock::now();
         } while (SDL_PollEvent(&event));
     }

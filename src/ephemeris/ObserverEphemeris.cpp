@@ -52,40 +52,20 @@ double centralMeridianDegrees(MeridianSystem system, double daysFromJ2000, doubl
                                            table.pole.centuriesFromJ2000, nodeAngle);
 }
 
-// The report's quantities are formed by the report's own functions in the
-// report's order (as computeEphemeris forms them); the positions, the pole and
-// the node they share are computed once for the additions too.
+// The report's quantities are formed as computeEphemeris forms them; the
+// positions and the pole serve the additions too.
 ObserverEphemeris computeObserverEphemeris(double daysFromJ2000, double centuriesFrom1900) {
     ObserverEphemeris result;
-    EphemerisResult& report = result.report;
     const PositionSeries positions = computePositions(daysFromJ2000, centuriesFrom1900);
-    report.sunEarthDistance = positions.sunEarthDistance;
-    report.sunJupiterDistance = positions.sunJupiterDistance;
-    report.earthJupiterDistance = positions.earthJupiterDistance;
-    report.jupiterRightAscension = positions.jupiterRightAscension;
-    report.jupiterDeclination = positions.jupiterDeclination;
-
     const RotationTable table = readRotationTable(centuriesFrom1900);
-    report.centuriesFromJ2000 = table.pole.centuriesFromJ2000;
-    report.poleRightAscension = table.pole.rightAscension;
-    report.poleDeclination = table.pole.declination;
+    result.report = formReport(positions, table.pole, table.systemI, table.systemII, daysFromJ2000);
+    const EphemerisResult& report = result.report;
 
-    const double a = report.jupiterRightAscension, d = report.jupiterDeclination;
     const double a0 = report.poleRightAscension, d0 = report.poleDeclination;
-    const double nodeAngle = subEarthNodeAngle(a, d, a0, d0);
+    const double nodeAngle = subEarthNodeAngle(report.jupiterRightAscension, report.jupiterDeclination, a0, d0);
     const double distance = report.earthJupiterDistance;
     const double centuries = report.centuriesFromJ2000;
-    report.centralMeridianI = centralMeridian(table.systemI, daysFromJ2000, distance, centuries, nodeAngle);
-    report.centralMeridianII = centralMeridian(table.systemII, daysFromJ2000, distance, centuries, nodeAngle);
     result.centralMeridianIIIDegrees = centralMeridian(systemIIIRotation, daysFromJ2000, distance, centuries, nodeAngle);
-
-    report.earthDeclination = earthDeclination(a, d, a0, d0);
-    report.axisPositionAngle = axisPositionAngle(a, d, a0, d0);
-    report.angularDiameter = angularDiameter(distance);
-    const double r = report.sunJupiterDistance, bigR = report.sunEarthDistance;
-    report.phase = phase(r, distance, bigR);
-    report.phaseAngle = phaseAngle(r, distance, bigR);
-    report.magnitude = magnitude(r, distance, report.phaseAngle);
 
     result.phaseCorrectionDegrees = phaseCorrectionDegrees(
         report.phaseAngle, positions.jupiterHeliocentricLongitude, earthHeliocentricLongitudeRadians(positions));

@@ -104,16 +104,14 @@ double magnitude(double r, double delta, double phaseAngleDegrees) {
            squarePhaseCoefficient * i * i;
 }
 
-EphemerisResult computeEphemeris(double daysFromJ2000, double centuriesFrom1900, RotationElements& elements) {
-    const PositionSeries positions = computePositions(daysFromJ2000, centuriesFrom1900);
+EphemerisResult formReport(const PositionSeries& positions, const PoleDirection& pole, const RotationSystem& systemI,
+                           const RotationSystem& systemII, double daysFromJ2000) {
     EphemerisResult result;
     result.sunEarthDistance = positions.sunEarthDistance;
     result.sunJupiterDistance = positions.sunJupiterDistance;
     result.earthJupiterDistance = positions.earthJupiterDistance;
     result.jupiterRightAscension = positions.jupiterRightAscension;
     result.jupiterDeclination = positions.jupiterDeclination;
-
-    const PoleDirection pole = poleDirection(centuriesFrom1900, elements);
     result.centuriesFromJ2000 = pole.centuriesFromJ2000;
     result.poleRightAscension = pole.rightAscension;
     result.poleDeclination = pole.declination;
@@ -121,10 +119,8 @@ EphemerisResult computeEphemeris(double daysFromJ2000, double centuriesFrom1900,
     const double a = result.jupiterRightAscension, d = result.jupiterDeclination;
     const double a0 = result.poleRightAscension, d0 = result.poleDeclination;
     const double nodeAngle = subEarthNodeAngle(a, d, a0, d0);
-    const RotationSystem systemI = nextRotationSystem(elements);
     result.centralMeridianI = centralMeridian(systemI, daysFromJ2000, result.earthJupiterDistance,
                                               result.centuriesFromJ2000, nodeAngle);
-    const RotationSystem systemII = nextRotationSystem(elements);
     result.centralMeridianII = centralMeridian(systemII, daysFromJ2000, result.earthJupiterDistance,
                                                result.centuriesFromJ2000, nodeAngle);
 
@@ -137,6 +133,15 @@ EphemerisResult computeEphemeris(double daysFromJ2000, double centuriesFrom1900,
     result.phaseAngle = phaseAngle(r, delta, bigR);
     result.magnitude = magnitude(r, delta, result.phaseAngle);
     return result;
+}
+
+EphemerisResult computeEphemeris(double daysFromJ2000, double centuriesFrom1900, RotationElements& elements) {
+    const PositionSeries positions = computePositions(daysFromJ2000, centuriesFrom1900);
+    // The table is read in its order: the pole, then System I, then System II.
+    const PoleDirection pole = poleDirection(centuriesFrom1900, elements);
+    const RotationSystem systemI = nextRotationSystem(elements);
+    const RotationSystem systemII = nextRotationSystem(elements);
+    return formReport(positions, pole, systemI, systemII, daysFromJ2000);
 }
 
 }  // namespace jupiter::ephemeris

@@ -4,6 +4,7 @@
 // apparent diameter, the phase and the magnitude.
 #include "ephemeris/AngleConstants.h"
 #include "ephemeris/EphemerisResult.h"
+#include "ephemeris/Positions.h"
 #include "ephemeris/RotationElements.h"
 
 namespace jupiter::ephemeris {
@@ -55,6 +56,11 @@ double phase(double sunJupiterDistanceAu, double earthJupiterDistanceAu, double 
 double phaseAngle(double sunJupiterDistanceAu, double earthJupiterDistanceAu, double sunEarthDistanceAu);
 // Visual magnitude V.
 double magnitude(double sunJupiterDistanceAu, double earthJupiterDistanceAu, double phaseAngleDegrees);
+
+// Every quantity of the report from the positions, the pole and the two
+// rotation systems, in the order they depend on one another.
+EphemerisResult formReport(const PositionSeries& positions, const PoleDirection& pole, const RotationSystem& systemI,
+                           const RotationSystem& systemII, double daysFromJ2000);
 
 // The whole computation for one instant, given as days from J2000.0 and
 // Julian centuries from 1900 January 0.5 (both with ET minus UT applied), in

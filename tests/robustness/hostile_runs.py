@@ -267,8 +267,11 @@ def output_to(target, expected):
                 run = Run(DEFAULTS, stdout=subprocess.DEVNULL)
             else:
                 run = Run(DEFAULTS, stdout=stdout)
-        run.type(b"\n\n\n\n\n")
-        run.process.stdin.close()
+        try:
+            run.type(b"\n\n\n\n\n")
+            run.process.stdin.close()
+        except BrokenPipeError:
+            pass  # the failed write of the first prompt may end it before the answers arrive
         status = run.end(10)
         check(status == 1, f"status {status}")
         errors = run.errors()

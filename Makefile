@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install what building and running need, build, and run the program here
 # make test  - install what the tests need, build, and run the whole test suite:
 #              the tests, the same tests under AddressSanitizer and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one date costs: the computation from a typed date to every report
 // value, the report's formatting, one globe, and a whole cycle through the
 // piped display, alone and with the screen's pixels read afterwards as a

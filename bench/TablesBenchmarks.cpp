@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What one row of jupiter-tables costs: the computation for one instant, the
 // same row written as CSV, and the transits of one longitude over a year.
 #include <benchmark/benchmark.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs jupiter's benchmarks and, in the same run, PyEphem over the same
 instants, and prints the figures side by side with their ratios:
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Times jupiter-tables against PyEphem in one run, and reads what both wrote.
 
 1. A year at one-minute steps (525,600 rows), CSV to /dev/null, best of three

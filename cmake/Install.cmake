@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the GNU layout (PREFIX/bin, PREFIX/share/...), the desktop
 # icons rendered from the program's own globe, and an uninstall target that
 # removes what install_manifest.txt lists. Included from the top level after

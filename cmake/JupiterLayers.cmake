@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The build keeps the program's layers apart. Every layer is a static library
 # whose headers are visible only to the libraries that link it: each library
 # gets an include root of its own in the build tree, holding links to exactly

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Removes exactly the files that the last install wrote, as listed in
 # MANIFEST (CMake's install_manifest.txt), below $ENV{DESTDIR} when it is set:
 # the manifest holds the paths without it, so uninstall must be given the

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with dpkg-buildpackage from a copy of the source
 # tree in OUT_DIR (default build-deb). dpkg-buildpackage writes the .deb beside
 # the tree it builds, so the copy keeps everything inside the project. Then

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages that jupiter needs, by group:
 #   build  building and running the program (what `make run` needs)
 #   test   the test suite, the sanitizers and the fuzzers (`make test`)
@@ -18,6 +19,7 @@ build=(
 test=(
   libgtest-dev libgmock-dev
   python3 python3-ephem          # independent ephemeris for the accuracy test
+  nodejs                         # the reference ephemerides from npm (tests/reference)
   xvfb xdotool imagemagick tmux  # driving the window and the terminal in tests
   x11-utils                      # xwininfo and xprop: the window's size and hints
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
@@ -77,8 +79,13 @@ if [ ${#missing[@]} -gt 0 ]; then
   "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
 fi
 
-# The browser driver, at the version package-lock.json records.
-web_tests="$(dirname "$0")/../tests/web"
-if $page_tests && [ ! -d "$web_tests/node_modules/playwright-core" ]; then
-  (cd "$web_tests" && npm ci --no-audit --no-fund --loglevel=error)
+# The browser driver and the reference ephemerides of the accuracy tests, at
+# the versions their package-lock.json files record.
+tests_dir="$(dirname "$0")/../tests"
+if $page_tests; then
+  for folder in web reference; do
+    if [ ! -d "$tests_dir/$folder/node_modules" ]; then
+      (cd "$tests_dir/$folder" && npm ci --no-audit --no-fund --loglevel=error)
+    fi
+  done
 fi

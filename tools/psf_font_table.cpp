@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Converts a PC Screen Font (PSF1 or PSF2, gzip-compressed or not) with a
 // Unicode table into a C++ source file: one bitmap per glyph and a sorted
 // table from code point to glyph. Used at build time for the Terminus 8x14

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the desktop icon: Jupiter's globe as the result screen draws it,
 // by the program's own drawing code, cropped to a square PNG.
 //

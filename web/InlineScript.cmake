@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes OUTPUT: the page PAGE with its <script src="jupiter.js"> replaced by
 # the contents of SCRIPT, so that the page needs no other file.
 # Usage: cmake -DPAGE=index.html -DSCRIPT=jupiter.js -DOUTPUT=page.html -P InlineScript.cmake

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The web page: the same sources and main flow, built by Emscripten into a
 # site of three files (index.html, jupiter.js, jupiter.wasm) and a variant in
 # one HTML file that opens from disk. Included by the top-level CMakeLists.txt

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of the web display: the canvas, the cursor over it, the
 // keys typed, the files kept in the browser's storage and the picture saved
 // with F12 or the "Save picture" link. The program calls it from

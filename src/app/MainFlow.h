@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's control flow: title screen, settings, and the per-date cycle.
 #include <iosfwd>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records that live for the whole run, each field written by one stage
 // and read by later ones.

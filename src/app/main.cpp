@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jupiter: the physical ephemeris of Jupiter for one instant, with its globe.
 #include <iostream>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A file written whole when it is closed. The lines are kept in memory;
 // `commit` writes them to a temporary file beside the target, makes it

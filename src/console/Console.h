@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's one way to the outside: the screen, the keyboard, the clock
 // and text files. Everything above the console sees only this class; which

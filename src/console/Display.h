@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A view of the screen model that also takes the keyboard: the piped
 // transcript, the terminal or the window. The console talks to exactly one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A line drawing and the canvas it is drawn on. The console is one canvas:
 // its lines go to the screen model at once, and a coordinate out of range

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a typed line or a line of a file splits into fields: fields end at a
 // comma or at the end of the line; blanks around a text are dropped; a field

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 8 x 14 glyphs of the screen's font, generated at build time from the
 // Terminus console font (Lat15-Terminus14, SIL Open Font License 1.1).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Interrupts: Ctrl-C (SIGINT), SIGTERM and a hang-up (SIGHUP). The handler
 // only notes the signal; the program notices it at its next cheap check (a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The bounds that keep the program's memory small whatever it is given.
 // Both lie far above any real answer or settings line (the longest value

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The line being typed in the window: characters, Backspace, Escape, paste.
 #include <string>

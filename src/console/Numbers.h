@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's number services: reading a number out of a text, the free
 // format of printNumber, and the "#" pictures of printUsing.

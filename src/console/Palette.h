@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 16 colours of the EGA's default palette, as 8-bit RGB.
 #include <array>

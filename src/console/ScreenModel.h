@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen as the program sees it: 640 x 350 pixels in the 16 EGA colours
 // and, over them, an 80 x 25 grid of 8 x 14 text cells with a cursor and the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Standard input and output for the piped display. Input is read so that a
 // signal is noticed within a fraction of a second even while no line

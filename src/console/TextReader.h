@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a text file held in memory by lines and by fields. A line ends at a
 // carriage return and line feed, or at either alone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // UTF-8 text to characters and back. Bytes that are not valid UTF-8 become
 // the placeholder character, so any byte string can be put on the screen.

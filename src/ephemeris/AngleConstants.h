@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's angle constants. pi is held to nine digits, as the ephemeris
 // has always used it; every conversion derives from that value.

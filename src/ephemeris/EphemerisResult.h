@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the ephemeris computes for one instant.
 namespace jupiter::ephemeris {

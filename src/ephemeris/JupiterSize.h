@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Jupiter's apparent size, shared by the report's diameter and the globe's scale.
 namespace jupiter::ephemeris {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an observer's table adds to the report for one instant: System III,
 // the meridians of the illuminated disk, the declination of the Sun and the

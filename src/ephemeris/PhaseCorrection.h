@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The correction for phase: the central meridian of the illuminated disk
 // rather than of the geometric one (J. Meeus, Astronomical Algorithms, 2nd ed.,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Jupiter as the observer sees it: the pole, the central meridians of System I
 // and II, the declination of the Earth, the position angle of the axis, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Geometric positions of the Sun and Jupiter from the low-precision series of
 // T. C. Van Flandern and K. F. Pulkkinen, "Low-precision formulae for

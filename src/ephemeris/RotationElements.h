@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The constants of Jupiter's rotation, taken one after another in every
 // cycle. They are those of the IAU Working Group on Cartographic Coordinates

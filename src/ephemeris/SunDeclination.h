@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The planetocentric declination of the Sun: how far the Sun stands above or
 // below Jupiter's equator (D_S of J. Meeus, Astronomical Algorithms, 2nd ed.,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // System III (1965.0), the rotation of Jupiter's magnetic field that its
 // decametric radio emission keeps: W = 284.95 + 870.5360000 d, d in days from

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Jupiter's globe as a wire frame, south up: parallels, the System I boundary
 // parallels, meridians counted from the central meridian, and the limb, in an

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts that mark the globe: the System bars beside it and the pole labels.
 #include "console/Console.h"

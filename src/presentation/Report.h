@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The text half of the result screen: the UT date and time, the seven
 // quantities and the legend of the 48 arc-second bars.

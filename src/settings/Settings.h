@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The five settings of JUPITER.cfg, as read and as the numbers the program uses.
 #include <string>

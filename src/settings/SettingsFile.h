@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Loading, showing and confirming JUPITER.cfg, and the dialog that writes a new one.
 #include "console/Console.h"

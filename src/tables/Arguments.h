@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of jupiter-tables, read into a request and checked as a
 // whole before anything is computed.

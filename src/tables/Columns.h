@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The columns of a table: one name for the text header, the CSV header row
 // and the JSON keys, and how each value is read from a row and printed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The output could not be written: reported with status 1.
 #include <stdexcept>

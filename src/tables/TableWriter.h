@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes rows as an aligned text table, as CSV (RFC 4180) or as a JSON array.
 // Each row is formed in full before it is written, so a failure never leaves

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // jupiter-tables as a whole: the arguments in, the table on `out`, messages on
 // `errors`, and the exit status: 0 done, 1 failed, 2 bad usage.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // When a longitude on Jupiter crosses the central meridian as seen from the
 // Earth: the zeros of (central meridian - longitude), found by bracketing on

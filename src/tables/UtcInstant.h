@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Instants in UTC, read from and written as ISO 8601 text, and durations such
 // as "10m". An instant counts milliseconds from 1970-01-01T00:00Z with days of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jupiter-tables: the physical ephemeris of Jupiter from the command line.
 #include <chrono>
 #include <iostream>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Civil dates on the proleptic Gregorian calendar (ISO 8601) and the day counts
 // of a UTC instant, formed without any local time or time zone.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The date and time dialog: the computer's clock as the default, or typed values.
 #include "console/Console.h"

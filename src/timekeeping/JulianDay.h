@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Local time to Universal Time, the Julian day and the day counts.
 #include "timekeeping/ObservationTime.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The observation instant: the date and local time as entered, then as
 // converted to Universal Time, and the day counts the ephemeris works from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TT - UT, the difference between Terrestrial (dynamical) Time and Universal
 // Time, for a UTC instant: from the leap-second table where it holds, and from

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares jupiter's report with an independent ephemeris.
 
 Drives the program through its piped display for instants spread over

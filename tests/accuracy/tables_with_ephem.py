@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares jupiter-tables with an independent ephemeris.
 
 For the same 300 instants 1900-2100 as the report's comparison, checks the

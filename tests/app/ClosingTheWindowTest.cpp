@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Closing the window is how a window user quits: an ordinary end at any
 // question, where the end of piped input is a fault.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole program driven through the piped display, in a fresh directory.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Worked examples published by others, replayed through the whole program:
 // each instant is typed into the piped display, and the numbers printed on
 // the report are read back and held against the published ones.

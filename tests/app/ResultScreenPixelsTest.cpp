@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pixels of a whole run's last screen, which the window and the picture
 // show, against those the program painted when every operation painted at once.
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program links no SDL2, Xlib or libpng: the window's module links them
 # and is loaded only when a window is tried. A piped run, and a run with no
 # desktop named, load none of them; a run with a desktop named that is not

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the README's piped examples as a reader would copy them: the one for a
 # fresh directory, then the shorter one in the directory the first has left
 # with a JUPITER.cfg. Both must end with the report and status 0.

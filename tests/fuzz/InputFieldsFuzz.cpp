@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A typed line against each set of field kinds that the program asks for:
 // either exactly that many fields or "Redo from start".
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary doubles through each picture of the report and through the free
 // format: a result as wide as its picture unless it starts with "%", and a
 // free-format number that reads back exactly.

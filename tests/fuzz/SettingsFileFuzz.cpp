@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A settings file of arbitrary bytes: the header line, the five fields, then
 // the conversions the program makes of them; and the same reads from only
 // the leading lines that the file reader keeps, collected from pieces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // jupiter-tables' command line on arbitrary arguments (separated by NUL
 // bytes): either a usage error, or a request that can be carried out within
 // its bounds; and every time it accepts reads back from the way it writes it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // toNumber on arbitrary text: a finite number or the overflow failure, and
 // what printNumber writes of it reads back as the same number.
 #include <cmath>

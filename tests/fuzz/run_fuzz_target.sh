@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs one libFuzzer target for a number of seconds on its corpora and shows
 # the end of its log when it finds a fault.
 # Usage: run_fuzz_target.sh TARGET SECONDS WORK-CORPUS SEED-CORPUS

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Ctrl-C in a piped run: SIGINT to the running program while it waits for an
 answer on a pipe that stays open ends it with status 130 (128 + SIGINT), both
 at the first question and at the another-date question after a report.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Helpers of the installation tests: a scratch folder, the project's own make
 # run as a user would run it, and a piped run of an installed program.
 

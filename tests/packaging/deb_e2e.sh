@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make deb builds a package that lintian passes, whose dependencies come from
 # the libraries the program links; dpkg -i installs it, the installed jupiter
 # runs piped, and dpkg -r removes it again. The installing needs root, and a

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every man page renders without a warning, the desktop entry validates, and
 # the package, the man page and the build name the same version.
 # Usage: docs_check.sh SOURCE_DIR

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # make install DESTDIR=... PREFIX=/usr installs exactly the program's files,
 # the installed program runs piped from another folder, its icons show the
 # globe, and make uninstall leaves no file behind.

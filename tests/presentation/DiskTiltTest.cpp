@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The globe's geometry away from a square-on view: the tilt by the
 // declination of the Earth and where each parallel meets the limb.
 #include <gtest/gtest.h>

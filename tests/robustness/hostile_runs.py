@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs of the built program as a hostile user makes them: signals at every
 kind of wait and while input keeps coming, input without end, output that
 cannot be written, a settings file cut short by SIGKILL, and another user's

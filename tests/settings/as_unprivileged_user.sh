@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the given test program as an ordinary user, for the tests of file
 # permissions that the superuser would pass by: as root through setpriv as
 # "nobody", otherwise as the current user.

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Soak: 2000 cycles of the same date in one piped run.
 
 Every report must equal the first, and the process's peak memory (VmHWM)

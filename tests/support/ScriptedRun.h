@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs the program, or parts of it, against typed answers in memory through
 // the piped display, with a fixed clock and in a fresh working directory.

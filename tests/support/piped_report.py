@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The report of the built jupiter, driven through its piped display: the
 dates typed at their questions in one run, with a settings file of time zone 0
 and the given ET - UT, and the seven printed values read back as texts."""

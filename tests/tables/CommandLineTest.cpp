@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What jupiter-tables makes of its command line: times, steps, the choice of
 // rows and columns, the three formats, and the refusals.
 #include <gmock/gmock.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The astronomy jupiter-tables adds to the report: System III, the correction
 // for phase and the declination of the Sun, checked against Meeus's worked
 // example and against the report's own meridians.

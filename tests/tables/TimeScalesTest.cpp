@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Civil UTC dates, their day counts, and TT - UT.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The transit search against a brute-force scan of the same meridian.
 #include "tables/TransitSearch.h"
 

@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs the built jupiter-tables as a script would, and checks it against the
 report that jupiter prints for the same instants.
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the program in a terminal (tmux), as a user would: the title screen
 # at its rows and columns, the answers typed at the prompts, the report with a
 # braille globe beside it, and exit status 0 with the colours reset.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A signal at the failure report's wait in a terminal (tmux): the report
 # waits for a key with echo and line mode off; Ctrl-C, SIGTERM and a hang-up
 # there must end the program with 128 + the signal's number and leave the

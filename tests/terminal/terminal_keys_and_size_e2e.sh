@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The terminal display under tmux, from an interactive shell, as a user would
 # meet it: nothing written while the display is chosen (no desktop, no
 # XDG_RUNTIME_DIR), a notice while the pane is smaller than 80 x 25 and the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the terminal tests: a scratch folder for one run and the tmux
 # servers started in it (sockets $work/tmux*), all removed on exit.
 #   $work, $socket (the tmux server the helpers talk to, $work/tmux at first)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's screen for the page's tests: runs the main flow on
 // answers from standard input, as a piped run does, and writes the screen
 // model as it stands at each question to a PPM file, so that what the file

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The web page as a user meets it, in Debian's headless Chromium: a whole
 // session typed with the keyboard, its screens compared pixel for pixel with
 // the desktop program's screen model for the same answers, the settings file

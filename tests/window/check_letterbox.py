@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that screenshots of the window show the same whole picture.
 
 Usage: check_letterbox.py REFERENCE.png OTHER.png...

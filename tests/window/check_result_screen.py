@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks a screenshot of the window's result screen for 1990 September 16, 1:00 UT.
 
 The 640 x 350 screen fills the window at 4:3, so a screen pixel (x, y) lies

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Ctrl-C in the window: SIGINT to the program while its window waits at the
 # first question ends it with status 130 (128 + SIGINT), the window's code
 # (a module of its own) seeing the very flag the program's handler sets.

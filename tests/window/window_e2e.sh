@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Drives the program in a real X window under Xvfb, as a user would: typed
 # answers through the title, the settings dialog, the confirmation and a typed
 # date and time, then a screenshot whose report text and globe limb are

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The window under a bare X server (Xvfb, no window manager): it tells the X
 # server its smallest size (640 x 480) and keeps to it, the picture fills the
 # largest 4:3 area after F11, after F11 again and after a resize, and closing

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sourced by the window tests: a private X server and a scratch folder for
 # one run, both removed on exit, whatever way the test ends.
 #   require_tools TOOL...   exits 77 (skipped) when one is not installed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Which view of the screen this run uses, decided once from what standard
 // input and output are and whether a desktop is there.

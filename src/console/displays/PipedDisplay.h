@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for scripts: answers come line by line from an input stream and
 // the output stream gets a plain-text transcript of the rows written. A

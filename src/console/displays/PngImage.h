@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen as a picture at the original display's 4:3 shape: 1280 x 960,
 // every screen pixel two image pixels wide and the 350 rows stretched to 960

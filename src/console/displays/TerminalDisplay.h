@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for a terminal: the grid is drawn with ANSI sequences at every
 // wait and after every key, and the line is edited here, not by the

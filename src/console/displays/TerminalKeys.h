@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keys in the bytes a terminal sends when it does not edit lines itself.
 // Cursor and function keys arrive as escape sequences (Left is ESC [ D, F1

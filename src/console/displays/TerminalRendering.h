@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screen model as a terminal shows it: the 80 x 25 text grid in ANSI
 // colours, and each blank cell that lines cross as a braille character.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for the web page: the screen model in a canvas at the original
 // 4:3 shape, with the window's line editing at a blinking cursor, and the

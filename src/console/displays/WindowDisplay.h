@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for a desktop: the screen model in its own SDL window at the
 // original 4:3 shape, with line editing at the cursor.

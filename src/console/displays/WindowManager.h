@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether a window manager looks after the program's window. Full screen and
 // the smallest window size are requests to it; under a bare X server nobody

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The window display is also built as a module of its own, which the program
 // loads only when it tries a window: a piped or terminal run then never loads

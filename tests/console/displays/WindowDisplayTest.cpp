@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window's code on SDL's dummy video driver, without a display.
 #include "console/displays/WindowDisplay.h"
 

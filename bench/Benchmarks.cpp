@@ -14,16 +14,16 @@
 #include "console/Console.h"
 #include "console/Numbers.h"
 #include "console/displays/PipedDisplay.h"
-#include "ephemeris/PhysicalEphemeris.h"
+#include "app/Computation.h"
+#include "app/UniversalTime.h"
 #include "presentation/Disk.h"
-#include "timekeeping/JulianDay.h"
 
 namespace {
 
 using namespace jupiter;
 
-timekeeping::ObservationTime typedDate() {
-    timekeeping::ObservationTime time;
+app::ObservationTime typedDate() {
+    app::ObservationTime time;
     time.year = time.reportYear = 1990;
     time.month = time.reportMonth = 9;
     time.day = time.reportDay = 15;
@@ -43,13 +43,13 @@ settings::Settings defaultSettings() {
 console::ClockReading fixedClock() { return {1990, 9, 15, 20, 0, 0}; }
 
 void computation(benchmark::State& state) {
-    ephemeris::RotationElements elements;
+    app::RotationElements elements;
     for (auto _ : state) {
-        timekeeping::ObservationTime time = typedDate();
-        timekeeping::toUniversalTime(5, time);
-        timekeeping::computeDayCounts(57, time);
+        app::ObservationTime time = typedDate();
+        app::toUniversalTime(5, time);
+        app::computeDayCounts(57, time);
         elements.rewind();
-        benchmark::DoNotOptimize(ephemeris::computeEphemeris(time.daysFromJ2000, time.centuriesFrom1900, elements));
+        benchmark::DoNotOptimize(app::computeEphemeris(time, elements));
     }
 }
 BENCHMARK(computation);
@@ -105,7 +105,7 @@ void drawDisk(benchmark::State& state) {
     std::ostringstream output;
     console::PipedDisplay display(input, output);
     console::Console screen(display, fixedClock);
-    ephemeris::EphemerisResult result;
+    ephemeris::physical::EphemerisResult result;
     result.earthJupiterDistance = 5.88;
     result.earthDeclination = 0.83;
     const settings::Settings settings = defaultSettings();

@@ -20,7 +20,7 @@
 #include "console/Failures.h"
 #include "console/Palette.h"
 #include "console/displays/PngImage.h"
-#include "ephemeris/EphemerisResult.h"
+#include "ephemeris/physical/EphemerisResult.h"
 #include "presentation/Disk.h"
 #include "settings/Settings.h"
 
@@ -58,7 +58,7 @@ console::ScreenModel drawGlobe(double radiusPixels, double gridIntervalDegrees) 
     settings.latitudeGridInterval = gridIntervalDegrees;
     settings.longitudeGridInterval = gridIntervalDegrees;
     settings.flatteningFactor = squarePixels;
-    ephemeris::EphemerisResult result;
+    ephemeris::physical::EphemerisResult result;
     result.earthJupiterDistance = presentation::radiusAtOneAu / radiusPixels;  // AU
     result.earthDeclination = iconEarthDeclinationDegrees;
     presentation::drawDisk(console, settings, result);

@@ -8,13 +8,13 @@
 #include <string>
 
 #include "console/Failures.h"
-#include "ephemeris/PhysicalEphemeris.h"
+#include "app/Computation.h"
+#include "app/DateEntry.h"
+#include "app/UniversalTime.h"
 #include "presentation/Disk.h"
 #include "presentation/Labels.h"
 #include "presentation/Report.h"
 #include "settings/SettingsFile.h"
-#include "timekeeping/DateEntry.h"
-#include "timekeeping/JulianDay.h"
 
 namespace jupiter::app {
 namespace {
@@ -54,15 +54,19 @@ constexpr std::array<TitleRow, 19> titleRows{{
     {0, ""},
 }};
 
+// The date as entered and the time of day as converted to UT, for the report.
+presentation::ReportedTime reportedTime(const ObservationTime& time) {
+    return {time.reportYear, time.reportMonth, time.reportDay, time.hour, time.minute, time.second};
+}
+
 void computeAndShow(Console& console, ProgramRecords& records, double etMinusUtApplied) {
-    timekeeping::ObservationTime& time = records.time;
-    timekeeping::enterDateAndTime(console, time);
+    ObservationTime& time = records.time;
+    enterDateAndTime(console, time);
     console.clearScreen();  // the entry dialog goes before the report is drawn
-    timekeeping::toUniversalTime(records.settings.timeZone, time);
-    timekeeping::computeDayCounts(etMinusUtApplied, time);
-    records.result =
-        ephemeris::computeEphemeris(time.daysFromJ2000, time.centuriesFrom1900, records.rotationElements);
-    presentation::printReport(console, time, records.result);
+    toUniversalTime(records.settings.timeZone, time);
+    computeDayCounts(etMinusUtApplied, time);
+    records.result = computeEphemeris(time, records.rotationElements);
+    presentation::printReport(console, reportedTime(time), records.result);
     presentation::printSystemLabels(console);
     presentation::drawDisk(console, records.settings, records.result);
     presentation::printPoleLabels(console);

@@ -2,18 +2,18 @@
 #pragma once
 // The records that live for the whole run, each field written by one stage
 // and read by later ones.
-#include "ephemeris/EphemerisResult.h"
-#include "ephemeris/RotationElements.h"
+#include "app/ObservationTime.h"
+#include "app/RotationElements.h"
+#include "ephemeris/physical/EphemerisResult.h"
 #include "settings/Settings.h"
-#include "timekeeping/ObservationTime.h"
 
 namespace jupiter::app {
 
 struct ProgramRecords {
     settings::Settings settings;
-    timekeeping::ObservationTime time;
-    ephemeris::EphemerisResult result;
-    ephemeris::RotationElements rotationElements;
+    ObservationTime time;
+    ephemeris::physical::EphemerisResult result;
+    RotationElements rotationElements;
 };
 
 }  // namespace jupiter::app

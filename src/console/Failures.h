@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "formatting/OutputFailed.h"
+
 namespace jupiter::console {
 
 // A console operation that failed (a file not found or not writable, a number
@@ -40,13 +42,6 @@ private:
 
 // Standard output could not be written (a full disk, a closed descriptor).
 // The program ends at once: the failure report could not be seen either.
-class OutputFailed : public std::runtime_error {
-public:
-    explicit OutputFailed(int error) : std::runtime_error("write error"), error_(error) {}
-    int error() const { return error_; }
-
-private:
-    int error_;
-};
+using OutputFailed = formatting::OutputFailed;
 
 }  // namespace jupiter::console

@@ -3,13 +3,13 @@
 
 #include <array>
 #include <cerrno>
-#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <vector>
 
 #include "console/Failures.h"
+#include "formatting/FixedDecimals.h"
 
 namespace jupiter::console {
 namespace {
@@ -49,42 +49,6 @@ NumberPrefix scanNumber(std::string_view text) {
     double value = std::strtod(literal.c_str(), nullptr);
     if (errno == ERANGE && std::isinf(value)) throw ConsoleFailure("Overflow");
     return {i, value};
-}
-
-// The decimal digits of |value| rounded at `decimals`, halves away from zero,
-// as integer digits and fraction digits. The exact binary value decides a tie.
-struct RoundedDigits {
-    std::string integer;
-    std::string fraction;
-};
-
-RoundedDigits roundDecimal(double magnitude, int decimals) {
-    constexpr int guardDigits = 30;
-    // The exact decimal expansion to the guard digits. std::to_chars writes
-    // it as printf's "%.*f" does, without printf's multiple-precision
-    // arithmetic; a standard library without it for floating point (the web
-    // build's) takes printf. The widest double has 309 integer digits.
-    std::string digits(static_cast<std::size_t>(400 + decimals + guardDigits), '\0');
-#if defined(__cpp_lib_to_chars)
-    const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude,
-                                                       std::chars_format::fixed, decimals + guardDigits);
-    digits.resize(static_cast<std::size_t>(written.ptr - digits.data()));
-#else
-    const int length = std::snprintf(digits.data(), digits.size(), "%.*f", decimals + guardDigits, magnitude);
-    digits.resize(static_cast<std::size_t>(length));
-#endif
-    std::size_t point = digits.find('.');
-    std::string integer = digits.substr(0, point);
-    std::string fraction = digits.substr(point + 1);
-    std::string kept = integer + fraction.substr(0, decimals);
-    if (fraction[decimals] >= '5') {
-        int k = static_cast<int>(kept.size()) - 1;
-        while (k >= 0 && kept[k] == '9') kept[k--] = '0';
-        if (k >= 0) ++kept[k];
-        else kept.insert(kept.begin(), '1');
-    }
-    std::size_t integerLength = kept.size() - decimals;
-    return {kept.substr(0, integerLength), kept.substr(integerLength)};
 }
 
 void requireFinite(double value) {
@@ -218,7 +182,7 @@ std::string formatUsing(std::string_view picture, double value) {
     if (start == picture.size()) return out + formatNumber(value);
 
     int width = integerPlaces + decimals + (point ? 1 : 0);
-    RoundedDigits rounded = roundDecimal(std::fabs(value), decimals);
+    const formatting::RoundedDigits rounded = formatting::roundHalfAwayFromZero(std::fabs(value), decimals);
     std::string sign = std::signbit(value) && value != 0 ? "-" : "";
     std::string integer = rounded.integer;
     std::string number = sign + integer + (point ? "." : "") + rounded.fraction;

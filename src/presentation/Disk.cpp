@@ -147,7 +147,7 @@ double limbCrossing(DiskView& view, double latitudeRadians) {
 }
 
 void drawDisk(console::Console& console, const settings::Settings& settings,
-              const ephemeris::EphemerisResult& result) {
+              const ephemeris::physical::EphemerisResult& result) {
     const double declination = result.earthDeclination;
     // Before anything is drawn, or left to be drawn later: a grid too fine
     // ends the drawing through the failure report.

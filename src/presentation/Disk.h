@@ -6,8 +6,8 @@
 #include "console/Console.h"
 #include "console/Drawing.h"
 #include "console/Interrupt.h"
-#include "ephemeris/EphemerisResult.h"
-#include "ephemeris/JupiterSize.h"
+#include "ephemeris/physical/EphemerisResult.h"
+#include "ephemeris/physical/JupiterSize.h"
 #include "settings/Settings.h"
 
 namespace jupiter::presentation {
@@ -18,7 +18,7 @@ namespace jupiter::presentation {
 inline constexpr double pixelsPerArcSecond = 5.0912;
 // Globe radius at one astronomical unit, pixels (501.483); at a distance of
 // Delta AU the radius is this over Delta.
-inline constexpr double radiusAtOneAu = pixelsPerArcSecond * ephemeris::diameterAtOneAuArcSeconds / 2;
+inline constexpr double radiusAtOneAu = pixelsPerArcSecond * ephemeris::physical::diameterAtOneAuArcSeconds / 2;
 inline constexpr double diskCentreX = 424;
 inline constexpr double diskCentreY = 185;  // before the vertical scaling
 
@@ -101,6 +101,6 @@ private:
 // could leave the range a line may be given, its lines are worked out only
 // when a display reads the screen's pixels.
 void drawDisk(console::Console& console, const settings::Settings& settings,
-              const ephemeris::EphemerisResult& result);
+              const ephemeris::physical::EphemerisResult& result);
 
 }  // namespace jupiter::presentation

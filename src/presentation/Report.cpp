@@ -19,13 +19,12 @@ void printTriple(console::Console& console, const char* label, double first, dou
 
 }  // namespace
 
-void printReport(console::Console& console, const timekeeping::ObservationTime& time,
-                 const ephemeris::EphemerisResult& result) {
+void printReport(console::Console& console, const ReportedTime& time, const ephemeris::physical::EphemerisResult& result) {
     console.locate(1, 1);
     console.tabTo(26);
     console.printText("PHYSICAL EPHEMERIS OF JUPITER", true);
     console.printText("", true);
-    printTriple(console, "Date (Y,M,D):", time.reportYear, time.reportMonth, time.reportDay);
+    printTriple(console, "Date (Y,M,D):", time.year, time.month, time.day);
     printTriple(console, "Time (H,M,S UT):", time.hour, time.minute, time.second);
 
     const std::array<std::pair<const char*, double>, 7> rows{{

@@ -1,21 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/Arguments.h"
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 
+#include "tables/Quoting.h"
 #include "tables/UsageError.h"
 
 namespace jupiter::tables {
 namespace {
 
 using Options = std::map<std::string, std::string, std::less<>>;
+using timekeeping::millisecondsPerDay;
+using timekeeping::millisecondsPerHour;
+using timekeeping::millisecondsPerMinute;
+using timekeeping::millisecondsPerSecond;
 
 constexpr std::string_view valueOptions[] = {"--at",   "--from",  "--to",      "--step",    "--transit",
                                              "--system", "--drift", "--epoch", "--delta-t", "--columns"};
 constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version"};
+// The longest step of a table, days.
+constexpr double longestStepDays = 1e7;
 
 bool contains(std::span<const std::string_view> names, std::string_view name) {
     for (std::string_view known : names)
@@ -44,28 +53,81 @@ Options readOptions(std::span<const std::string_view> arguments) {
         } else if (contains(flagOptions, name)) {
             if (inlineValue) throw UsageError(name + " takes no value");
         } else if (argument.rfind("-", 0) == 0) {
-            throw UsageError("unknown option '" + std::string(argument) + "'; see --help");
+            throw UsageError("unknown option " + quoted(argument) + "; see --help");
         } else {
-            throw UsageError("unexpected argument '" + std::string(argument) + "'; see --help");
+            throw UsageError("unexpected argument " + quoted(argument) + "; see --help");
         }
         if (!options.emplace(name, value).second) throw UsageError(name + " is given twice");
     }
     return options;
 }
 
+[[noreturn]] void refuse(std::string_view optionName, std::string_view text, const std::string& why) {
+    throw UsageError(std::string(optionName) + ": " + quoted(text) + ": " + why);
+}
+
+// A decimal number with an optional sign. A number too small for a double is
+// read as the nearest one (zero or a subnormal); one too large is refused.
 double parseNumber(std::string_view text, std::string_view optionName) {
+    std::string_view digits = text;
+    if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
     double value = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || error != std::errc() || end != text.data() + text.size() || !std::isfinite(value))
-        throw UsageError(std::string(optionName) + ": '" + std::string(text) + "' is not a finite number");
+    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    if (digits.empty() || end != digits.data() + digits.size() || (error != std::errc() && error != std::errc::result_out_of_range))
+        refuse(optionName, text, "not a number");
+    if (error == std::errc::result_out_of_range) {
+        const std::string copy(digits);
+        errno = 0;
+        value = std::strtod(copy.c_str(), nullptr);
+        if (std::isinf(value)) refuse(optionName, text, "too large");
+    }
+    if (!std::isfinite(value)) refuse(optionName, text, "not a finite number");
     return value;
 }
 
-ephemeris::MeridianSystem parseSystem(std::string_view text) {
-    if (text == "I" || text == "1") return ephemeris::MeridianSystem::I;
-    if (text == "II" || text == "2") return ephemeris::MeridianSystem::II;
-    if (text == "III" || text == "3") return ephemeris::MeridianSystem::III;
-    throw UsageError("--system: '" + std::string(text) + "': expected I, II or III");
+MeridianSystem parseSystem(std::string_view text) {
+    if (text == "I" || text == "1") return MeridianSystem::I;
+    if (text == "II" || text == "2") return MeridianSystem::II;
+    if (text == "III" || text == "3") return MeridianSystem::III;
+    refuse("--system", text, "expected I, II or III");
+}
+
+UtcInstant parseInstant(std::string_view text, UtcInstant now, std::string_view optionName) {
+    if (text == "now") return now;
+    try {
+        return timekeeping::parseInstant(text);
+    } catch (const timekeeping::InstantSyntaxError& error) {
+        refuse(optionName, text, error.what());
+    }
+}
+
+// A positive duration: a number and one of s, m, h, d ("90s", "10m",
+// "1.5h"), a whole number of milliseconds.
+std::int64_t parseDurationMilliseconds(std::string_view text, std::string_view optionName) {
+    const std::string expected = "expected a positive number and a unit s, m, h or d, such as 10m";
+    if (text.empty()) refuse(optionName, text, expected);
+    std::int64_t unit = 0;
+    switch (text.back()) {
+        case 's': unit = millisecondsPerSecond; break;
+        case 'm': unit = millisecondsPerMinute; break;
+        case 'h': unit = millisecondsPerHour; break;
+        case 'd': unit = millisecondsPerDay; break;
+        default: refuse(optionName, text, expected);
+    }
+    const std::string_view number = text.substr(0, text.size() - 1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || error != std::errc() || end != number.data() + number.size() || !std::isfinite(value))
+        refuse(optionName, text, expected);
+    const double milliseconds = value * static_cast<double>(unit);
+    if (!(milliseconds > 0)) refuse(optionName, text, "the step must be positive");
+    if (milliseconds > static_cast<double>(millisecondsPerDay) * longestStepDays)
+        refuse(optionName, text, "the step is too long");
+    // A step between whole milliseconds would be rounded without a word.
+    const double whole = std::round(milliseconds);
+    if (std::fabs(milliseconds - whole) > 1e-9 * std::fmax(1, whole) || whole < 1)
+        refuse(optionName, text, "the step must be a whole number of milliseconds");
+    return static_cast<std::int64_t>(whole);
 }
 
 void refuseWith(const Options& options, std::string_view mode, std::initializer_list<std::string_view> names) {
@@ -83,7 +145,8 @@ void readRange(const Options& options, UtcInstant now, std::string_view purpose,
     request.from = requiredInstant(options, "--from", now, purpose);
     request.to = requiredInstant(options, "--to", now, purpose);
     if (request.to < request.from)
-        throw UsageError("--to " + formatInstant(request.to) + " is before --from " + formatInstant(request.from));
+        throw UsageError("--to " + timekeeping::formatInstant(request.to) + " is before --from " +
+                         timekeeping::formatInstant(request.from));
 }
 
 std::string tooMany(double rows) {
@@ -105,23 +168,26 @@ void readTransits(const Options& options, UtcInstant now, TablesRequest& request
     request.mode = Mode::transits;
     refuseWith(options, "--transit", {"--step"});
     readRange(options, now, "--transit", request);
-    TransitQuery& query = request.transit;
-    query.longitudeDegrees = parseNumber(options.at("--transit"), "--transit");
+    events::TransitQuery& query = request.transit.query;
+    const std::string& longitude = options.at("--transit");
+    query.longitudeDegrees = parseNumber(longitude, "--transit");
     if (query.longitudeDegrees < 0 || query.longitudeDegrees > 360)
-        throw UsageError("--transit: the longitude must be from 0 to 360 degrees");
+        refuse("--transit", longitude, "the longitude must be from 0 to 360 degrees");
     query.longitudeDegrees = std::fmod(query.longitudeDegrees, 360);
-    if (const auto system = options.find("--system"); system != options.end()) query.system = parseSystem(system->second);
+    if (const auto system = options.find("--system"); system != options.end())
+        request.transit.system = parseSystem(system->second);
     const bool drift = options.contains("--drift"), epoch = options.contains("--epoch");
     if (drift != epoch) throw UsageError("--drift and --epoch go together: the drift counts from the epoch");
     if (drift) {
-        query.driftDegreesPer30Days = parseNumber(options.at("--drift"), "--drift");
+        const std::string& rate = options.at("--drift");
+        query.driftDegreesPer30Days = parseNumber(rate, "--drift");
         if (std::fabs(query.driftDegreesPer30Days) > largestDriftDegreesPer30Days)
-            throw UsageError("--drift: at most 360 degrees per 30 days");
+            refuse("--drift", rate, "at most 360 degrees per 30 days");
         query.epoch = parseInstant(options.at("--epoch"), now, "--epoch");
     }
-    query.from = request.from;
-    query.to = request.to;
-    const double rows = largestTransitCount(request.from, request.to);
+    const auto from = static_cast<double>(request.from.millisecondsFromUnixEpoch);
+    const auto to = static_cast<double>(request.to.millisecondsFromUnixEpoch);
+    const double rows = events::largestTransitCount(from, to);
     if (rows > static_cast<double>(largestRowCount)) throw UsageError(tooMany(rows));
 }
 
@@ -138,8 +204,12 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
     if (options.contains("--csv") && options.contains("--json")) throw UsageError("--csv and --json exclude each other");
     if (options.contains("--csv")) request.format = OutputFormat::csv;
     if (options.contains("--json")) request.format = OutputFormat::json;
-    if (const auto deltaT = options.find("--delta-t"); deltaT != options.end())
-        request.givenTerrestrialMinusUniversalSeconds = parseNumber(deltaT->second, "--delta-t");
+    if (const auto deltaT = options.find("--delta-t"); deltaT != options.end()) {
+        const double seconds = parseNumber(deltaT->second, "--delta-t");
+        if (std::fabs(seconds) > largestTerrestrialMinusUniversalSeconds)
+            refuse("--delta-t", deltaT->second, "TT - UT must lie within 1000000 seconds either way");
+        request.givenTerrestrialMinusUniversalSeconds = seconds;
+    }
 
     if (options.contains("--transit")) {
         refuseWith(options, "--transit", {"--at"});
@@ -153,12 +223,18 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
         const auto at = options.find("--at");
         request.at = at == options.end() ? now : parseInstant(at->second, now, "--at");
     }
-    request.transit.givenTerrestrialMinusUniversalSeconds = request.givenTerrestrialMinusUniversalSeconds;
 
-    const bool transitListing = request.mode == Mode::transits;
     const auto columns = options.find("--columns");
-    request.columns = columns == options.end() ? defaultColumns(transitListing)
-                                               : selectColumns(columns->second, transitListing);
+    if (request.mode == Mode::transits) {
+        request.transitColumns = columns == options.end()
+                                     ? std::vector<Column<TransitRow>>(transitColumns().begin(), transitColumns().end())
+                                     : selectTransitColumns(columns->second);
+    } else {
+        request.ephemerisColumns =
+            columns == options.end()
+                ? std::vector<Column<EphemerisRow>>(ephemerisColumns().begin(), ephemerisColumns().end())
+                : selectEphemerisColumns(columns->second);
+    }
     return request;
 }
 

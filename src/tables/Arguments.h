@@ -8,31 +8,41 @@
 #include <string_view>
 #include <vector>
 
+#include "events/TransitSearch.h"
 #include "tables/Columns.h"
-#include "tables/TableWriter.h"
-#include "tables/TransitSearch.h"
-#include "tables/UtcInstant.h"
+#include "tables/Formats.h"
+#include "timekeeping/TimeUnits.h"
+#include "timekeeping/UtcInstant.h"
 
 namespace jupiter::tables {
 
 // The most rows one run writes: a year at one-minute steps, with room.
 inline constexpr std::int64_t largestRowCount = 1'000'000;
 // The default step of a table.
-inline constexpr std::int64_t defaultStepMilliseconds = 3600 * millisecondsPerSecond;
+inline constexpr std::int64_t defaultStepMilliseconds = timekeeping::millisecondsPerHour;
 // The fastest drift accepted, degrees per 30 days.
 inline constexpr double largestDriftDegreesPer30Days = 360;
+// The largest TT - UT accepted, seconds either way: the model reaches about
+// 2.1e5 s in the year 9999.
+inline constexpr double largestTerrestrialMinusUniversalSeconds = 1e6;
 
 enum class Mode { help, version, instant, table, transits };
 
+struct TransitRequest {
+    MeridianSystem system = MeridianSystem::II;
+    events::TransitQuery query;
+};
+
 struct TablesRequest {
     Mode mode = Mode::instant;
-    UtcInstant at;                    // instant
-    UtcInstant from, to;              // table and transits
+    UtcInstant at;        // instant
+    UtcInstant from, to;  // table and transits
     std::int64_t stepMilliseconds = defaultStepMilliseconds;  // table
-    TransitQuery transit;             // transits
+    TransitRequest transit;                                   // transits
     std::optional<double> givenTerrestrialMinusUniversalSeconds;
     OutputFormat format = OutputFormat::text;
-    std::vector<Column> columns;
+    std::vector<Column<EphemerisRow>> ephemerisColumns;  // instant and table
+    std::vector<Column<TransitRow>> transitColumns;      // transits
 };
 
 // Throws UsageError with a message for the user when the line is wrong.

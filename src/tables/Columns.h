@@ -1,47 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The columns of a table: one name for the text header, the CSV header row
-// and the JSON keys, and how each value is read from a row and printed.
+// The columns of each listing: one name for the text header, the CSV header
+// row and the JSON keys, and how each value is read from a row. Numbers are
+// read unrounded; the writers round them for text and CSV.
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "tables/TableRow.h"
+#include "tables/Rows.h"
 
 namespace jupiter::tables {
 
 enum class ColumnKind { text, number };
 
+template <class Row>
 struct Column {
     std::string_view name;
     std::string_view meaning;  // with the unit, for --help
     ColumnKind kind = ColumnKind::number;
-    int decimals = 0;          // in text and CSV
-    int textWidth = 0;         // typical printed width in the text table
-    bool transitOnly = false;  // only a transit listing has it
-    double (*number)(const TableRow&) = nullptr;
-    void (*appendText)(std::string& out, const TableRow&) = nullptr;
+    int decimals = 0;   // in text and CSV
+    int textWidth = 0;  // typical printed width in the text table
+    double (*number)(const Row&) = nullptr;
+    void (*appendText)(std::string& out, const Row&) = nullptr;
 };
 
-// Every column in the default order.
-std::span<const Column> allColumns();
+// Every column of a listing, in the default order.
+std::span<const Column<EphemerisRow>> ephemerisColumns();
+std::span<const Column<TransitRow>> transitColumns();
 
 // The columns named in a comma-separated list, in its order; throws
 // UsageError for an unknown name, a name given twice (JSON keys are unique),
-// or a transit column outside a transit listing.
-std::vector<Column> selectColumns(std::string_view commaSeparatedNames, bool transitListing);
-std::vector<Column> defaultColumns(bool transitListing);
-
-// Appends `value` with a fixed number of decimals, correctly rounded from the
-// exact binary value, as std::to_chars writes it; "-0.00" only for a negative
-// value that rounds to zero.
-void appendFixed(std::string& out, double value, int decimals);
-
-// Appends a value as text and CSV show it: fixed decimals, or the column's text.
-void appendRounded(std::string& out, const Column& column, const TableRow& row);
-// Appends a value as JSON shows it: the shortest form that reads back to the
-// same double, or a quoted string.
-void appendJson(std::string& out, const Column& column, const TableRow& row);
+// or a column of another listing.
+std::vector<Column<EphemerisRow>> selectEphemerisColumns(std::string_view commaSeparatedNames);
+std::vector<Column<TransitRow>> selectTransitColumns(std::string_view commaSeparatedNames);
 
 }  // namespace jupiter::tables

@@ -1,42 +1,87 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writes rows as an aligned text table, as CSV (RFC 4180) or as a JSON array.
-// Each row is formed in full before it is written, so a failure never leaves
-// half a row behind.
-#include <ostream>
+// Writes the rows of one listing in one format. Each row is formed in full
+// before any of it is written, and whole rows are gathered and written
+// together, so that neither a failure nor an interrupt leaves half a row
+// behind.
+#include <cmath>
+#include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "tables/Columns.h"
+#include "tables/Formats.h"
+#include "tables/OutputSink.h"
 
 namespace jupiter::tables {
 
-enum class OutputFormat { text, csv, json };
-
-class TableWriter {
+// A number that is not finite arose: never written, reported with status 1.
+class NonFiniteValue : public std::runtime_error {
 public:
-    TableWriter(std::ostream& out, OutputFormat format, std::vector<Column> columns);
-    void writeHeader();
-    void writeRow(const TableRow& row);
-    void writeEnd();  // also writes what is gathered
-
-    // Appends one row as it will be written, line end included.
-    void appendRow(std::string& out, const TableRow& row) const;
-
-private:
-    void put(const std::string& text);
-    void flush();
-
-    std::ostream& out_;
-    OutputFormat format_;
-    std::vector<Column> columns_;
-    std::vector<std::size_t> widths_;
-    std::string pending_;
-    bool firstRow_ = true;
+    using std::runtime_error::runtime_error;
 };
 
-// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
-// line break, with quotes doubled.
-std::string csvField(const std::string& text);
+template <class Row>
+class TableWriter {
+public:
+    TableWriter(OutputSink& sink, OutputFormat format, std::vector<Column<Row>> columns)
+        : sink_(sink), format_(makeFormat(format)), columns_(std::move(columns)) {}
+
+    void writeHeader() {
+        std::vector<Heading> headings;
+        for (const Column<Row>& column : columns_) headings.push_back({column.name, column.textWidth});
+        format_->header(pending_, headings);
+        flushWhenFull();
+    }
+
+    void writeRow(const Row& row) {
+        const std::size_t start = pending_.size();
+        format_->beginRow(pending_);
+        for (const Column<Row>& column : columns_) {
+            if (column.kind == ColumnKind::number) {
+                const double value = column.number(row);
+                if (!std::isfinite(value)) {
+                    pending_.resize(start);
+                    flush();
+                    throw NonFiniteValue("the column " + std::string(column.name) + " is not a finite number at " +
+                                         timekeeping::formatInstant(row.utc));
+                }
+                format_->number(pending_, value, column.decimals);
+            } else {
+                text_.clear();
+                column.appendText(text_, row);
+                format_->text(pending_, text_);
+            }
+        }
+        format_->endRow(pending_);
+        flushWhenFull();
+    }
+
+    // Writes the end of the listing and everything gathered.
+    void writeEnd() {
+        format_->end(pending_);
+        flush();
+    }
+
+    // Writes the whole rows gathered so far.
+    void flush() {
+        sink_.write(pending_);
+        pending_.clear();
+    }
+
+private:
+    // Whole rows are gathered up to this many bytes and written together.
+    static constexpr std::size_t flushThreshold = 1 << 16;
+
+    void flushWhenFull() {
+        if (pending_.size() >= flushThreshold) flush();
+    }
+
+    OutputSink& sink_;
+    std::unique_ptr<RowFormat> format_;
+    std::vector<Column<Row>> columns_;
+    std::string pending_, text_;
+};
 
 }  // namespace jupiter::tables

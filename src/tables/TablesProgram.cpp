@@ -1,19 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/TablesProgram.h"
 
-#include <cmath>
 #include <exception>
+#include <sstream>
 
+#include "ephemeris/orientation/RotationModels.h"
+#include "ephemeris/positions/ShortSeries.h"
+#include "formatting/OutputFailed.h"
 #include "tables/Arguments.h"
-#include "tables/OutputFailure.h"
-#include "tables/TableWriter.h"
-#include "tables/TransitSearch.h"
+#include "tables/Listings.h"
 #include "tables/UsageError.h"
 
 namespace jupiter::tables {
 namespace {
-
-constexpr std::int64_t halfSecondMilliseconds = millisecondsPerSecond / 2;
 
 void printHelp(std::ostream& out) {
     out << "Usage: jupiter-tables [--at TIME]\n"
@@ -52,67 +51,38 @@ void printHelp(std::ostream& out) {
            "The column delta_t_source names the source of each value.\n"
            "\n"
            "Columns:\n";
-    for (const Column& column : allColumns()) {
+    for (const Column<TransitRow>& column : transitColumns()) {
         out << "  " << column.name << std::string(16 - column.name.size(), ' ') << column.meaning << "\n";
     }
-    out << "\nExit status: 0 done, 1 failure (such as output that cannot be written), 2 bad usage.\n";
-}
-
-TableRow transitRow(const TransitQuery& query, double transitMilliseconds) {
-    // The listed time is whole seconds; the row is computed for that time.
-    const auto nearestSecond = static_cast<std::int64_t>(std::floor(
-                                   (transitMilliseconds + static_cast<double>(halfSecondMilliseconds)) /
-                                   static_cast<double>(millisecondsPerSecond))) *
-                               millisecondsPerSecond;
-    TableRow row = computeRow(UtcInstant{nearestSecond}, query.givenTerrestrialMinusUniversalSeconds);
-    row.transit = TransitOfRow{query.system, driftedLongitudeDegrees(query, static_cast<double>(nearestSecond))};
-    return row;
-}
-
-void writeTable(const TablesRequest& request, std::ostream& out) {
-    TableWriter writer(out, request.format, request.columns);
-    const auto deltaT = request.givenTerrestrialMinusUniversalSeconds;
-    switch (request.mode) {
-        case Mode::instant:
-            writer.writeHeader();
-            writer.writeRow(computeRow(request.at, deltaT));
-            break;
-        case Mode::table:
-            writer.writeHeader();
-            for (std::int64_t t = request.from.millisecondsFromUnixEpoch; t <= request.to.millisecondsFromUnixEpoch;
-                 t += request.stepMilliseconds)
-                writer.writeRow(computeRow(UtcInstant{t}, deltaT));
-            break;
-        case Mode::transits: {
-            const std::vector<double> transits = findTransits(request.transit);
-            writer.writeHeader();
-            for (double transit : transits) writer.writeRow(transitRow(request.transit, transit));
-            break;
-        }
-        case Mode::help:
-        case Mode::version: break;
-    }
-    writer.writeEnd();
+    out << "\nExit status: 0 done, 1 failure (such as output that cannot be written), 2 bad usage,\n"
+           "128 + the signal's number after SIGINT, SIGTERM or SIGHUP (the last row written is whole).\n";
 }
 
 }  // namespace
 
-int runTables(std::span<const std::string_view> arguments, UtcInstant now, std::ostream& out, std::ostream& errors) {
+int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInstant now, OutputSink& out,
+              std::ostream& errors, const PendingSignal& pendingSignal) {
     try {
         const TablesRequest request = parseArguments(arguments, now);
         if (request.mode == Mode::help) {
-            printHelp(out);
+            std::ostringstream help;
+            printHelp(help);
+            out.write(help.str());
         } else if (request.mode == Mode::version) {
-            out << programName << " " << JUPITER_VERSION << "\n";
+            out.write(std::string(programName) + " " + JUPITER_VERSION + "\n");
         } else {
-            writeTable(request, out);
+            const ephemeris::positions::ShortSeries positions;
+            const Ephemeris ephemeris{positions, ephemeris::orientation::meanEquatorOfDateRotation(),
+                                      request.givenTerrestrialMinusUniversalSeconds};
+            if (const int signal = writeListing(request, ephemeris, out, pendingSignal)) return 128 + signal;
         }
-        out.flush();
-        if (!out) throw OutputFailure("cannot write the output");
         return exitSuccess;
     } catch (const UsageError& error) {
         errors << programName << ": " << error.what() << "\n";
         return exitUsage;
+    } catch (const formatting::OutputFailed& failure) {
+        errors << programName << ": cannot write the output: " << failure.what() << "\n";
+        return exitFailure;
     } catch (const std::exception& error) {
         errors << programName << ": " << error.what() << "\n";
         return exitFailure;

@@ -1,14 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timekeeping/CivilTime.h"
 
-#include "timekeeping/JulianDay.h"
 
 namespace jupiter::timekeeping {
 namespace {
-
-// The Julian day of the noon of 1970-01-01 (JD 2440588.0).
-constexpr std::int64_t julianDayOfUnixEpochNoon = 2440588;
-constexpr double secondsPerHalfDay = secondsPerDay / 2;
 
 // Days in a 400-year Gregorian cycle, and the shift that starts the cycle's
 // year on March 1, so that a leap day falls at the end of a year.
@@ -50,20 +45,6 @@ CivilDate civilDateFromUnixDays(std::int64_t days) {
     date.month = static_cast<int>(monthFromMarch < 10 ? monthFromMarch + 3 : monthFromMarch - 9);
     date.year = static_cast<int>(yearOfEra + era * 400 + (date.month <= 2 ? 1 : 0));
     return date;
-}
-
-DayCounts dayCountsFromUniversalTime(std::int64_t days, double secondsOfDay, double terrestrialMinusUniversalSeconds) {
-    std::int64_t julianDayNumber = julianDayOfUnixEpochNoon + days;  // the noon after 0h
-    double dayFraction = (secondsOfDay - secondsPerHalfDay) / secondsPerDay;
-    if (dayFraction < 0) {
-        dayFraction = dayFraction + 1;
-        julianDayNumber = julianDayNumber - 1;
-    }
-    DayCounts counts;
-    counts.daysFromJ2000 = (static_cast<double>(julianDayNumber) - julianDayOfJ2000) + dayFraction;
-    counts.daysFromJ2000 = terrestrialMinusUniversalSeconds / secondsPerDay + counts.daysFromJ2000;
-    counts.centuriesFrom1900 = counts.daysFromJ2000 / daysPerJulianCentury + 1;
-    return counts;
 }
 
 }  // namespace jupiter::timekeeping

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "ephemeris/PhysicalEphemeris.h"
+#include "app/Computation.h"
+#include "app/UniversalTime.h"
 #include "support/ScriptedRun.h"
-#include "timekeeping/JulianDay.h"
 
 namespace jupiter::app {
 namespace {
@@ -43,16 +43,16 @@ double printedValue(const std::string& transcript, const std::string& label) {
 }
 
 // The computation behind the report, before the report's rounding.
-ephemeris::EphemerisResult unroundedResult(const WorkedExample& example) {
-    timekeeping::ObservationTime time;
+ephemeris::physical::EphemerisResult unroundedResult(const WorkedExample& example) {
+    ObservationTime time;
     time.year = time.reportYear = example.year;
     time.month = time.reportMonth = example.month;
     time.day = time.reportDay = example.day;
     time.hour = example.hour, time.minute = example.minute;
-    timekeeping::toUniversalTime(0, time);
-    timekeeping::computeDayCounts(std::stod(example.etMinusUtSeconds), time);
-    ephemeris::RotationElements elements;
-    return ephemeris::computeEphemeris(time.daysFromJ2000, time.centuriesFrom1900, elements);
+    toUniversalTime(0, time);
+    computeDayCounts(std::stod(example.etMinusUtSeconds), time);
+    RotationElements elements;
+    return computeEphemeris(time, elements);
 }
 
 class PublishedExamples : public ::testing::TestWithParam<WorkedExample> {

@@ -2,6 +2,7 @@
 // jupiter-tables' command line on arbitrary arguments (separated by NUL
 // bytes): either a usage error, or a request that can be carried out within
 // its bounds; and every time it accepts reads back from the way it writes it.
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,11 +11,14 @@
 
 #include "tables/Arguments.h"
 #include "tables/UsageError.h"
-#include "tables/UtcInstant.h"
+#include "timekeeping/UtcInstant.h"
 
 namespace {
 
 using namespace jupiter::tables;
+using jupiter::timekeeping::formatInstant;
+using jupiter::timekeeping::InstantSyntaxError;
+using jupiter::timekeeping::parseInstant;
 
 constexpr UtcInstant someNow{1798061400000};  // 2026-12-23T21:30:00Z
 
@@ -25,10 +29,14 @@ void checkRequest(const TablesRequest& request) {
         if (span / request.stepMilliseconds + 1 > largestRowCount) std::abort();
     }
     if (request.mode == Mode::transits) {
-        const double longitude = request.transit.longitudeDegrees;
+        const double longitude = request.transit.query.longitudeDegrees;
         if (!(longitude >= 0 && longitude < 360) || request.to < request.from) std::abort();
     }
-    if (request.mode != Mode::help && request.mode != Mode::version && request.columns.empty()) std::abort();
+    const bool listing = request.mode != Mode::help && request.mode != Mode::version;
+    if (listing && request.ephemerisColumns.empty() && request.transitColumns.empty()) std::abort();
+    if (request.givenTerrestrialMinusUniversalSeconds &&
+        !(std::fabs(*request.givenTerrestrialMinusUniversalSeconds) <= largestTerrestrialMinusUniversalSeconds))
+        std::abort();
 }
 
 }  // namespace
@@ -46,9 +54,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const UsageError&) {
     }
     try {
-        const UtcInstant instant = parseInstant(input, someNow, "--at");
-        if (parseInstant(formatInstant(instant), someNow, "--at") != instant) std::abort();
-    } catch (const UsageError&) {
+        const UtcInstant instant = parseInstant(input);
+        if (parseInstant(formatInstant(instant)) != instant) std::abort();
+    } catch (const InstantSyntaxError&) {
     }
     return 0;
 }

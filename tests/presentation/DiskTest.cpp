@@ -31,7 +31,7 @@ ScreenModel draw(const Drawing& drawing) {
     settings.latitudeGridInterval = drawing.latitudeInterval;
     settings.longitudeGridInterval = drawing.longitudeInterval;
     settings.flatteningFactor = drawing.flattening;
-    ephemeris::EphemerisResult result;
+    ephemeris::physical::EphemerisResult result;
     result.earthJupiterDistance = drawing.distance;
     result.earthDeclination = drawing.declination;
     drawDisk(scripted.console, settings, result);
@@ -201,7 +201,7 @@ TEST(Disk, AGridTooFineFailsBeforeAnythingIsDrawn) {
     settings.latitudeGridInterval = 15;
     settings.longitudeGridInterval = 1e-9;
     settings.flatteningFactor = 1;
-    ephemeris::EphemerisResult result;
+    ephemeris::physical::EphemerisResult result;
     result.earthJupiterDistance = radius100;
     EXPECT_THROW(drawDisk(scripted.console, settings, result), console::ConsoleFailure);
     EXPECT_EQ(extentOf(scripted.console.screen(), 14).count, 0);

@@ -26,7 +26,7 @@ ScreenModel drawTilted(double earthDeclinationDegrees, double latitudeInterval) 
     settings.latitudeGridInterval = latitudeInterval;
     settings.longitudeGridInterval = noMeridians;
     settings.flatteningFactor = 1;
-    ephemeris::EphemerisResult result;
+    ephemeris::physical::EphemerisResult result;
     result.earthJupiterDistance = radius100;
     result.earthDeclination = earthDeclinationDegrees;
     drawDisk(scripted.console, settings, result);

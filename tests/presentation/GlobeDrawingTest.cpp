@@ -20,8 +20,8 @@ settings::Settings settingsOf(const GlobeCase& c) {
     return settings;
 }
 
-ephemeris::EphemerisResult resultOf(const GlobeCase& c) {
-    ephemeris::EphemerisResult result;
+ephemeris::physical::EphemerisResult resultOf(const GlobeCase& c) {
+    ephemeris::physical::EphemerisResult result;
     result.earthJupiterDistance = c.distanceAu;
     result.earthDeclination = c.declinationDegrees;
     return result;

@@ -11,10 +11,10 @@ namespace {
 
 TEST(Report, FillsFourteenRowsWithItsPicturesAndLegend) {
     testing::ScriptedConsole scripted("");
-    timekeeping::ObservationTime time;
-    time.reportYear = 1990, time.reportMonth = 12, time.reportDay = 32;  // past midnight UT on the 31st
+    ReportedTime time;
+    time.year = 1990, time.month = 12, time.day = 32;  // past midnight UT on the 31st
     time.hour = 1, time.minute = 30, time.second = 0.5;
-    ephemeris::EphemerisResult result;
+    ephemeris::physical::EphemerisResult result;
     result.centralMeridianI = 360.00;
     result.centralMeridianII = 12.13;
     result.axisPositionAngle = 5.5;

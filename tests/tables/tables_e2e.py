@@ -76,8 +76,9 @@ def terrestrial_minus_universal(program):
         check(row["delta_t_source"] == source, f"{at}: TT - UT from {row['delta_t_source']}, not {source}")
         if seconds is not None:
             check(abs(row["delta_t"] - seconds) < 1e-9, f"{at}: TT - UT {row['delta_t']}, not {seconds}")
-    # 1960.4: t = 10.4 years from 1950 in the 1941-1961 polynomial.
-    t = 1960 + 5.5 / 12 - 1950
+    # June 1 is day 152 of the leap year 1960: t = 10.415 years from 1950 in
+    # the 1941-1961 polynomial.
+    t = 1960 + 152 / 366 - 1950
     model = 29.07 + 0.407 * t - t * t / 233 + t ** 3 / 2547
     row = json.loads(tables(program, "--at", "1960-06-01T00:00Z", "--json").stdout)[0]
     check(abs(row["delta_t"] - model) < 1e-9, f"1960: TT - UT {row['delta_t']}, not the model's {model}")

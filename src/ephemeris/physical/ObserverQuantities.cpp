@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ephemeris/physical/ObserverQuantities.h"
+
+#include <stdexcept>
+
+#include "ephemeris/AngleConstants.h"
+#include "ephemeris/orientation/Pole.h"
+#include "ephemeris/physical/PhaseCorrection.h"
+#include "ephemeris/physical/PhysicalEphemeris.h"
+#include "ephemeris/physical/SunDeclination.h"
+#include "timekeeping/TimeUnits.h"
+
+namespace jupiter::ephemeris::physical {
+namespace {
+
+using orientation::RotationModel;
+
+void requireOneFrame(const Places& places, const RotationModel& rotation) {
+    if (places.frame != rotation.frame())
+        throw std::invalid_argument("the positions and the rotation model are in different frames");
+}
+
+double nodeAngleDegrees(const Places& places, const PoleDirection& pole) {
+    return subEarthNodeAngle(places.jupiterRightAscension, places.jupiterDeclination, pole.rightAscension,
+                             pole.declination);
+}
+
+}  // namespace
+
+double centralMeridianDegrees(MeridianSystem system, const Places& places, const RotationModel& rotation,
+                              const timekeeping::DayCounts& instant) {
+    requireOneFrame(places, rotation);
+    const PoleDirection pole = orientation::poleDirection(rotation.pole, instant.centuriesFrom1900);
+    return unroundedCentralMeridianDegrees(rotation.meridian(system), instant.daysFromJ2000, places.lightTimeDays,
+                                           pole.centuriesFromJ2000, nodeAngleDegrees(places, pole));
+}
+
+// The report's quantities are formed as the report forms them; the places
+// and the pole serve the additions too.
+ObserverQuantities observerQuantities(const Places& places, const RotationModel& rotation,
+                                      const timekeeping::DayCounts& instant) {
+    requireOneFrame(places, rotation);
+    ObserverQuantities result;
+    const PoleDirection pole = orientation::poleDirection(rotation.pole, instant.centuriesFrom1900);
+    result.report = formReport(places, pole, rotation.meridian(MeridianSystem::I),
+                               rotation.meridian(MeridianSystem::II), instant);
+    const EphemerisResult& report = result.report;
+
+    const double nodeAngle = nodeAngleDegrees(places, pole);
+    result.phaseCorrectionDegrees = phaseCorrectionDegrees(report.phaseAngle, places.jupiterHeliocentricLongitude,
+                                                           places.earthHeliocentricLongitude);
+    for (MeridianSystem system : orientation::meridianSystems) {
+        const std::size_t i = orientation::indexOf(system);
+        result.centralMeridianDegrees[i] =
+            unroundedCentralMeridianDegrees(rotation.meridian(system), instant.daysFromJ2000, places.lightTimeDays,
+                                            pole.centuriesFromJ2000, nodeAngle);
+        result.litCentralMeridianDegrees[i] =
+            reduceDegrees(result.centralMeridianDegrees[i] + result.phaseCorrectionDegrees);
+    }
+    result.sunDeclinationDegrees =
+        sunDeclinationDegrees(places.jupiterHeliocentricLongitude, places.jupiterHeliocentricLatitude,
+                              places.obliquity, pole.rightAscension, pole.declination);
+    result.lightTimeMinutes = places.lightTimeDays * static_cast<double>(timekeeping::minutesPerDay);
+    return result;
+}
+
+}  // namespace jupiter::ephemeris::physical

@@ -1,0 +1,50 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// Geometric positions of the Sun and Jupiter from the low-precision series of
+// T. C. Van Flandern and K. F. Pulkkinen, "Low-precision formulae for
+// planetary positions", Astrophysical Journal Supplement 41, 391 (1979).
+#include "ephemeris/AngleConstants.h"
+#include "ephemeris/positions/PositionSource.h"
+
+namespace jupiter::ephemeris::positions {
+
+// The results and the working values of one evaluation of the series.
+struct PositionSeries {
+    // Fundamental arguments, radians, 0 to below 2 pi.
+    double sunMeanLongitude = 0, sunMeanAnomaly = 0;
+    double jupiterMeanLongitude = 0, jupiterMeanAnomaly = 0, saturnMeanAnomaly = 0;
+    double sunLongitude = 0;                  // geocentric, radians, not reduced
+    double jupiterHeliocentricLongitude = 0;  // radians, not reduced
+    double jupiterHeliocentricLatitude = 0;   // radians
+    double x = 0, y = 0;                      // AU, x from the Earth towards the Sun
+    double jupiterGeocentricLongitude = 0;    // radians, not reduced
+    double jupiterGeocentricLatitude = 0;     // radians
+    double obliquity = 0;                     // radians
+
+    double sunEarthDistance = 0;       // AU
+    double sunJupiterDistance = 0;     // AU
+    double earthJupiterDistance = 0;   // AU
+    double jupiterRightAscension = 0;  // radians, mean equator and equinox of date
+    double jupiterDeclination = 0;     // radians
+};
+
+// `daysFromJ2000` in days, `centuriesFrom1900` in Julian centuries.
+PositionSeries computePositions(double daysFromJ2000, double centuriesFrom1900);
+
+// Light time across one astronomical unit, days, as the series' users have
+// always taken it.
+inline constexpr double lightDaysPerAu = singlePrecision(0.0057755f);
+
+// The places from the series: directions on the mean equator and equinox of
+// date, geometric (no light time, no aberration), the light time from the
+// geometric distance.
+Places placesFromSeries(const PositionSeries& series);
+
+class ShortSeries final : public PositionSource {
+public:
+    Places placesAt(const timekeeping::DayCounts& instant) const override;
+    Frame frame() const override { return Frame::meanEquatorOfDate; }
+    std::string_view name() const override { return "short-series"; }
+};
+
+}  // namespace jupiter::ephemeris::positions

@@ -1,0 +1,86 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "formatting/FixedDecimals.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iterator>
+
+namespace jupiter::formatting {
+namespace {
+
+// Guard digits past the last kept one: the exact expansion of a double to
+// them decides every tie, since no double lies closer to a tie than 10^-30
+// of a unit without being one.
+constexpr int guardDigits = 30;
+// The widest double has 309 integer digits.
+constexpr std::size_t widestInteger = 400;
+
+// The fast path: integer arithmetic where the scaled value is safely away
+// from a tie gives the same digits as the exact expansion, several times
+// faster.
+constexpr double powersOfTen[] = {1, 10, 100, 1000, 10000};
+constexpr double largestFastMagnitude = 1e12;
+constexpr double tieMargin = 1e-6;
+
+bool appendFast(std::string& out, double value, int decimals) {
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(powersOfTen))) return false;
+    const double scaled = std::fabs(value) * powersOfTen[decimals];
+    const double whole = std::floor(scaled + 0.5);
+    if (!(scaled < largestFastMagnitude) || std::fabs(std::fabs(scaled - whole) - 0.5) <= tieMargin) return false;
+    // Digits from the right: the decimals, the point, the integer part, the sign.
+    char field[40];
+    char* first = field + sizeof field;
+    auto n = static_cast<long long>(whole);
+    for (int i = 0; i < decimals; ++i, n /= 10) *--first = static_cast<char>('0' + n % 10);
+    if (decimals > 0) *--first = '.';
+    do {
+        *--first = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n != 0);
+    if (value < 0) *--first = '-';
+    out.append(first, field + sizeof field);
+    return true;
+}
+
+}  // namespace
+
+RoundedDigits roundHalfAwayFromZero(double magnitude, int decimals) {
+    // The exact decimal expansion to the guard digits. std::to_chars writes
+    // it as printf's "%.*f" does, without printf's multiple-precision
+    // arithmetic; a standard library without it for floating point (the web
+    // build's) takes printf.
+    std::string digits(widestInteger + static_cast<std::size_t>(decimals + guardDigits), '\0');
+#if defined(__cpp_lib_to_chars)
+    const std::to_chars_result written = std::to_chars(digits.data(), digits.data() + digits.size(), magnitude,
+                                                       std::chars_format::fixed, decimals + guardDigits);
+    digits.resize(static_cast<std::size_t>(written.ptr - digits.data()));
+#else
+    const int length = std::snprintf(digits.data(), digits.size(), "%.*f", decimals + guardDigits, magnitude);
+    digits.resize(static_cast<std::size_t>(length));
+#endif
+    const std::size_t point = digits.find('.');
+    const auto kept = static_cast<std::size_t>(decimals);
+    std::string number = digits.substr(0, point) + digits.substr(point + 1, kept);
+    if (digits[point + 1 + kept] >= '5') {
+        std::size_t k = number.size();
+        while (k > 0 && number[k - 1] == '9') number[--k] = '0';
+        if (k > 0)
+            ++number[k - 1];
+        else
+            number.insert(number.begin(), '1');
+    }
+    const std::size_t integerLength = number.size() - kept;
+    return {number.substr(0, integerLength), number.substr(integerLength)};
+}
+
+void appendFixed(std::string& out, double value, int decimals) {
+    value = value + 0.0;  // no "-0.00" for a value that is exactly zero
+    if (appendFast(out, value, decimals)) return;
+    const RoundedDigits rounded = roundHalfAwayFromZero(std::fabs(value), decimals);
+    if (std::signbit(value)) out += '-';
+    out += rounded.integer;
+    if (decimals > 0) out.append(".").append(rounded.fraction);
+}
+
+}  // namespace jupiter::formatting

@@ -1,0 +1,142 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tables/Formats.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "formatting/FixedDecimals.h"
+
+namespace jupiter::tables {
+namespace {
+
+constexpr std::string_view csvLineEnd = "\r\n";  // RFC 4180
+constexpr std::string_view columnGap = "  ";
+// The longest number JSON writes: a sign, 17 digits, a point and an exponent.
+constexpr std::size_t jsonNumberBufferSize = 32;
+
+// Right-aligned columns at least as wide as their names and typical values.
+class TextFormat final : public RowFormat {
+public:
+    void header(std::string& out, std::span<const Heading> headings) override {
+        widths_.clear();
+        for (const Heading& heading : headings)
+            widths_.push_back(std::max(heading.name.size(), static_cast<std::size_t>(heading.textWidth)));
+        beginRow(out);
+        for (const Heading& heading : headings) text(out, heading.name);
+        endRow(out);
+    }
+    void beginRow(std::string&) override { column_ = 0; }
+    void number(std::string& out, double value, int decimals) override {
+        const std::size_t start = startField(out);
+        formatting::appendFixed(out, value, decimals);
+        align(out, start);
+    }
+    void text(std::string& out, std::string_view value) override {
+        const std::size_t start = startField(out);
+        out += value;
+        align(out, start);
+    }
+    void endRow(std::string& out) override { out += '\n'; }
+    void end(std::string&) override {}
+
+private:
+    std::size_t startField(std::string& out) {
+        if (column_ > 0) out += columnGap;
+        return out.size();
+    }
+    void align(std::string& out, std::size_t start) {
+        const std::size_t length = out.size() - start, width = widths_[column_++];
+        if (length < width) out.insert(start, width - length, ' ');
+    }
+
+    std::vector<std::size_t> widths_;
+    std::size_t column_ = 0;
+};
+
+class CsvFormat final : public RowFormat {
+public:
+    void header(std::string& out, std::span<const Heading> headings) override {
+        beginRow(out);
+        for (const Heading& heading : headings) text(out, heading.name);
+        endRow(out);
+    }
+    void beginRow(std::string&) override { first_ = true; }
+    void number(std::string& out, double value, int decimals) override {
+        separate(out);
+        formatting::appendFixed(out, value, decimals);  // digits, a point and a sign need no quotes
+    }
+    void text(std::string& out, std::string_view value) override {
+        separate(out);
+        out += csvField(value);
+    }
+    void endRow(std::string& out) override { out += csvLineEnd; }
+    void end(std::string&) override {}
+
+private:
+    void separate(std::string& out) {
+        if (!first_) out += ',';
+        first_ = false;
+    }
+    bool first_ = true;
+};
+
+// Numbers unrounded, in the shortest form that reads back to the same double.
+class JsonFormat final : public RowFormat {
+public:
+    void header(std::string& out, std::span<const Heading> headings) override {
+        names_.assign(headings.begin(), headings.end());
+        out += '[';
+    }
+    void beginRow(std::string& out) override {
+        out += rows_++ == 0 ? "\n{" : ",\n{";
+        column_ = 0;
+    }
+    void number(std::string& out, double value, int) override {
+        key(out);
+        char buffer[jsonNumberBufferSize];
+        const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
+        out.append(buffer, result.ptr);
+    }
+    void text(std::string& out, std::string_view value) override {
+        key(out);
+        out += '"';
+        out += value;  // no character of the program's texts needs escaping
+        out += '"';
+    }
+    void endRow(std::string& out) override { out += '}'; }
+    void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }
+
+private:
+    void key(std::string& out) {
+        if (column_ > 0) out += ',';
+        out += '"';
+        out += names_[column_++].name;
+        out += "\":";
+    }
+    std::vector<Heading> names_;
+    std::size_t column_ = 0, rows_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<RowFormat> makeFormat(OutputFormat format) {
+    switch (format) {
+        case OutputFormat::csv: return std::make_unique<CsvFormat>();
+        case OutputFormat::json: return std::make_unique<JsonFormat>();
+        case OutputFormat::text: break;
+    }
+    return std::make_unique<TextFormat>();
+}
+
+std::string csvField(std::string_view text) {
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    if (std::none_of(text.begin(), text.end(), special)) return std::string(text);
+    std::string quoted = "\"";
+    for (char c : text) {
+        if (c == '"') quoted += '"';
+        quoted += c;
+    }
+    return quoted + "\"";
+}
+
+}  // namespace jupiter::tables

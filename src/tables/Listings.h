@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// The three listings: one instant, a table of instants, the transits of a
+// longitude.
+#include "tables/Arguments.h"
+#include "tables/OutputSink.h"
+#include "tables/Rows.h"
+#include "tables/TablesProgram.h"
+
+namespace jupiter::tables {
+
+// Writes the listing of the request; returns the signal that stopped it
+// after a whole row, or 0 when it ran to its end.
+int writeListing(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
+                 const PendingSignal& pendingSignal);
+
+}  // namespace jupiter::tables

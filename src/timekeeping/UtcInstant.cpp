@@ -1,0 +1,168 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "timekeeping/UtcInstant.h"
+
+#include <charconv>
+#include <cmath>
+
+#include "timekeeping/CivilTime.h"
+#include "timekeeping/TimeUnits.h"
+
+namespace jupiter::timekeeping {
+namespace {
+
+constexpr std::size_t largestFractionDigits = 3;
+
+const char* const acceptedForms =
+    "expected an ISO 8601 time with a zone, such as 2026-12-23T21:30Z, 2026-12-23T22:30:00+01:00, or now";
+
+// Reads exactly `count` decimal digits at `position`, advancing it.
+bool readDigits(std::string_view text, std::size_t& position, std::size_t count, int& value) {
+    if (position + count > text.size()) return false;
+    value = 0;
+    for (std::size_t i = 0; i < count; ++i) {
+        const char c = text[position + i];
+        if (c < '0' || c > '9') return false;
+        value = value * 10 + (c - '0');
+    }
+    position += count;
+    return true;
+}
+
+bool readChar(std::string_view text, std::size_t& position, char expected) {
+    if (position >= text.size() || text[position] != expected) return false;
+    ++position;
+    return true;
+}
+
+[[noreturn]] void refuse(std::string_view text, const std::string& why) { throw InstantSyntaxError(text, why); }
+
+// The zone that follows the time of day: offset east of Greenwich in minutes.
+int readZoneMinutes(std::string_view text, std::size_t& position) {
+    if (text[position] == 'Z' || text[position] == 'z') {
+        ++position;
+        return 0;
+    }
+    const char sign = text[position];
+    if (sign != '+' && sign != '-') refuse(text, acceptedForms);
+    ++position;
+    int hours = 0, minutes = 0;
+    if (!readDigits(text, position, 2, hours)) refuse(text, acceptedForms);
+    if (position < text.size()) {
+        readChar(text, position, ':');
+        if (!readDigits(text, position, 2, minutes)) refuse(text, acceptedForms);
+    }
+    if (hours > 23 || minutes > 59) refuse(text, "the zone offset is out of range");
+    const int offset = hours * static_cast<int>(minutesPerHour) + minutes;
+    return sign == '-' ? -offset : offset;
+}
+
+}  // namespace
+
+DayAndTime splitIntoDayAndTime(UtcInstant instant) {
+    return splitIntoDayAndTime(static_cast<double>(instant.millisecondsFromUnixEpoch));
+}
+
+DayAndTime splitIntoDayAndTime(double milliseconds) {
+    const double dayLength = static_cast<double>(millisecondsPerDay);
+    const double days = std::floor(milliseconds / dayLength);
+    DayAndTime split;
+    split.daysFromUnixEpoch = static_cast<std::int64_t>(days);
+    split.secondsOfDay = (milliseconds - days * dayLength) / static_cast<double>(millisecondsPerSecond);
+    return split;
+}
+
+WrittenTime parseWrittenTime(std::string_view text) {
+    std::size_t position = 0;
+    WrittenTime written;
+    CivilDate& date = written.date;
+    if (!readDigits(text, position, 4, date.year) || !readChar(text, position, '-') ||
+        !readDigits(text, position, 2, date.month) || !readChar(text, position, '-') ||
+        !readDigits(text, position, 2, date.day))
+        refuse(text, acceptedForms);
+    if (position == text.size()) refuse(text, "a date alone is not an instant; add a time and a zone");
+    if (!readChar(text, position, 'T') && !readChar(text, position, 't') && !readChar(text, position, ' '))
+        refuse(text, acceptedForms);
+    int hour = 0, minute = 0, second = 0, milliseconds = 0;
+    if (!readDigits(text, position, 2, hour) || !readChar(text, position, ':') ||
+        !readDigits(text, position, 2, minute))
+        refuse(text, acceptedForms);
+    if (readChar(text, position, ':')) {
+        if (!readDigits(text, position, 2, second)) refuse(text, acceptedForms);
+        if (readChar(text, position, '.') || readChar(text, position, ',')) {
+            std::size_t digits = 0;
+            while (position < text.size() && text[position] >= '0' && text[position] <= '9') {
+                if (++digits > largestFractionDigits) refuse(text, "at most milliseconds are accepted");
+                milliseconds = milliseconds * 10 + (text[position++] - '0');
+            }
+            if (digits == 0) refuse(text, acceptedForms);
+            for (; digits < largestFractionDigits; ++digits) milliseconds *= 10;
+        }
+    }
+    if (position < text.size()) written.zoneOffsetMinutes = readZoneMinutes(text, position);
+    if (position != text.size()) refuse(text, acceptedForms);
+
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > daysInMonth(date.year, date.month))
+        refuse(text, "no such date");
+    if (hour > 23 || minute > 59 || second > 59) refuse(text, "no such time of day (leap seconds are not accepted)");
+    written.millisecondsOfDay =
+        hour * millisecondsPerHour + minute * millisecondsPerMinute + second * millisecondsPerSecond + milliseconds;
+    return written;
+}
+
+std::int64_t WrittenTime::millisecondsAsIfUtc() const {
+    return daysFromUnixEpoch(date) * millisecondsPerDay + millisecondsOfDay;
+}
+
+UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUnixEpoch) {
+    const UtcInstant instant{millisecondsFromUnixEpoch};
+    const int utcYear = civilDateFromUnixDays(splitIntoDayAndTime(instant).daysFromUnixEpoch).year;
+    if (utcYear < earliestYear || utcYear > latestYear) refuse(text, "the year in UTC must be 0000 to 9999");
+    return instant;
+}
+
+UtcInstant parseInstant(std::string_view text) {
+    const WrittenTime written = parseWrittenTime(text);
+    if (!written.zoneOffsetMinutes)
+        refuse(text, "the time has no zone; add Z for UTC or an offset such as +01:00");
+    return checkedInstant(text, written.millisecondsAsIfUtc() - *written.zoneOffsetMinutes * millisecondsPerMinute);
+}
+
+std::string formatInstant(UtcInstant instant) {
+    std::string text;
+    appendInstant(text, instant);
+    return text;
+}
+
+void appendInstant(std::string& out, UtcInstant instant) {
+    const std::int64_t ms = instant.millisecondsFromUnixEpoch;
+    std::int64_t days = ms / millisecondsPerDay;
+    std::int64_t rest = ms % millisecondsPerDay;
+    if (rest < 0) {
+        rest += millisecondsPerDay;
+        --days;
+    }
+    const CivilDate date = civilDateFromUnixDays(days);
+    const auto digits = [&out](std::int64_t value, int count) {
+        char field[4];
+        for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
+        out.append(field, static_cast<std::size_t>(count));
+    };
+    digits(date.year, 4);
+    out += '-';
+    digits(date.month, 2);
+    out += '-';
+    digits(date.day, 2);
+    out += 'T';
+    digits(rest / millisecondsPerHour, 2);
+    out += ':';
+    digits(rest / millisecondsPerMinute % minutesPerHour, 2);
+    out += ':';
+    digits(rest / millisecondsPerSecond % secondsPerMinute, 2);
+    if (const std::int64_t milliseconds = rest % millisecondsPerSecond; milliseconds != 0) {
+        out += '.';
+        digits(milliseconds, 3);
+    }
+    out += 'Z';
+}
+
+}  // namespace jupiter::timekeeping

@@ -1,0 +1,88 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// ISO 8601 instants read and written.
+#include "timekeeping/UtcInstant.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+namespace jupiter::timekeeping {
+namespace {
+
+using ::testing::HasSubstr;
+
+TEST(UtcInstant, ReadsIsoTimesWithAZone) {
+    struct Case {
+        const char* text;
+        const char* utc;
+    };
+    const Case cases[] = {
+        {"2026-12-23T21:30Z", "2026-12-23T21:30:00Z"},
+        {"2026-12-23T21:30:15z", "2026-12-23T21:30:15Z"},
+        {"2026-12-23 22:30:00+01:00", "2026-12-23T21:30:00Z"},
+        {"2026-12-23T16:30-0500", "2026-12-23T21:30:00Z"},
+        {"2026-12-24T02:00+04:30", "2026-12-23T21:30:00Z"},
+        {"2026-12-24T03:30+06", "2026-12-23T21:30:00Z"},
+        {"2027-01-01T00:30+01:00", "2026-12-31T23:30:00Z"},   // back over the year's end
+        {"2024-02-29T23:59:59.25Z", "2024-02-29T23:59:59.250Z"},
+        {"1900-01-01T00:00Z", "1900-01-01T00:00:00Z"},
+        {"0000-01-01T00:00Z", "0000-01-01T00:00:00Z"},
+        {"9999-12-31T23:59:59.999Z", "9999-12-31T23:59:59.999Z"},
+        {"1969-12-31T23:59:59.999Z", "1969-12-31T23:59:59.999Z"},  // before the epoch
+    };
+    for (const Case& c : cases) EXPECT_EQ(formatInstant(parseInstant(c.text)), c.utc) << c.text;
+}
+
+TEST(UtcInstant, RefusesMalformedTimesAndTimesWithoutAZone) {
+    struct Case {
+        const char* text;
+        const char* message;
+    };
+    const Case cases[] = {
+        {"2026-12-23T21:30", "has no zone"},
+        {"2026-12-23T21:30:00", "has no zone"},
+        {"2026-12-23", "a date alone"},
+        {"2026-12-23T21Z", "ISO 8601"},
+        {"2026-12-23T21:30Zjunk", "ISO 8601"},
+        {"23.12.2026 21:30Z", "ISO 8601"},
+        {"2026-02-29T00:00Z", "no such date"},
+        {"2026-13-01T00:00Z", "no such date"},
+        {"2026-12-23T24:00Z", "no such time"},
+        {"2016-12-31T23:59:60Z", "leap seconds"},
+        {"2026-12-23T21:30+24:00", "offset is out of range"},
+        {"2026-12-23T21:30:00.1234Z", "milliseconds"},
+        {"0000-01-01T00:30+01:00", "0000 to 9999"},
+        {"9999-12-31T23:30-01:00", "0000 to 9999"},
+        {"", "ISO 8601"},
+    };
+    for (const Case& c : cases) {
+        try {
+            parseInstant(c.text);
+            ADD_FAILURE() << "accepted " << c.text;
+        } catch (const InstantSyntaxError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.message)) << c.text;
+            EXPECT_EQ(error.text(), c.text);
+        }
+    }
+}
+
+// Without a zone the written time is kept for the caller to place in one.
+TEST(UtcInstant, ReadsAWrittenTimeWithOrWithoutItsZone) {
+    const WrittenTime local = parseWrittenTime("2026-03-29T02:30");
+    EXPECT_FALSE(local.zoneOffsetMinutes);
+    EXPECT_EQ(formatInstant(UtcInstant{local.millisecondsAsIfUtc()}), "2026-03-29T02:30:00Z");
+    const WrittenTime zoned = parseWrittenTime("2026-03-29T02:30:05.5-03:30");
+    EXPECT_EQ(zoned.zoneOffsetMinutes, -210);
+    EXPECT_EQ(zoned.millisecondsOfDay, (2 * 3600 + 30 * 60 + 5) * 1000 + 500);
+}
+
+TEST(UtcInstant, SplitsIntoTheDayAndTheSecondsOfTheDay) {
+    const DayAndTime before = splitIntoDayAndTime(UtcInstant{-1});
+    EXPECT_EQ(before.daysFromUnixEpoch, -1);
+    EXPECT_DOUBLE_EQ(before.secondsOfDay, 86399.999);
+    const DayAndTime between = splitIntoDayAndTime(86'400'000.5);
+    EXPECT_EQ(between.daysFromUnixEpoch, 1);
+    EXPECT_DOUBLE_EQ(between.secondsOfDay, 0.0005);
+}
+
+}  // namespace
+}  // namespace jupiter::timekeeping

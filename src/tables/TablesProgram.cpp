@@ -3,6 +3,7 @@
 
 #include <exception>
 #include <sstream>
+#include <utility>
 
 #include "ephemeris/orientation/RotationModels.h"
 #include "ephemeris/positions/ShortSeries.h"
@@ -10,6 +11,7 @@
 #include "tables/Arguments.h"
 #include "tables/Listings.h"
 #include "tables/UsageError.h"
+#include "timekeeping/CivilTime.h"
 
 namespace jupiter::tables {
 namespace {
@@ -58,6 +60,26 @@ void printHelp(std::ostream& out) {
            "128 + the signal's number after SIGINT, SIGTERM or SIGHUP (the last row written is whole).\n";
 }
 
+// The first and the last instant a listing covers.
+std::pair<UtcInstant, UtcInstant> coveredInstants(const TablesRequest& request) {
+    if (request.mode == Mode::instant) return {request.at, request.at};
+    return {request.from, request.to};
+}
+
+int yearOf(UtcInstant instant) {
+    return timekeeping::civilDateFromUnixDays(timekeeping::splitIntoDayAndTime(instant).daysFromUnixEpoch).year;
+}
+
+// One line when the listing leaves the years the position source vouches for.
+void warnOutsideTheVouchedYears(const TablesRequest& request, const ephemeris::positions::PositionSource& source,
+                                std::ostream& errors) {
+    const auto [first, last] = coveredInstants(request);
+    const ephemeris::positions::VouchedYears years = source.vouchedYears();
+    if (yearOf(first) >= years.from && yearOf(last) < years.to) return;
+    errors << programName << ": warning: the " << source.name() << " positions are vouched for from " << years.from
+           << " to " << years.to << "; beyond, their errors grow to degrees (see jupiter-tables(1))\n";
+}
+
 }  // namespace
 
 int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInstant now, OutputSink& out,
@@ -72,6 +94,7 @@ int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInsta
             out.write(std::string(programName) + " " + JUPITER_VERSION + "\n");
         } else {
             const ephemeris::positions::ShortSeries positions;
+            warnOutsideTheVouchedYears(request, positions, errors);
             const Ephemeris ephemeris{positions, ephemeris::orientation::meanEquatorOfDateRotation(),
                                       request.givenTerrestrialMinusUniversalSeconds};
             if (const int signal = writeListing(request, ephemeris, out, pendingSignal)) return 128 + signal;

@@ -204,6 +204,34 @@ TEST(CommandLine, AnswersHelpAndVersionOnStandardOutput) {
     EXPECT_THAT(run({"--version"}).out, ::testing::MatchesRegex("jupiter-tables [0-9]+\\.[0-9]+\\.[0-9]+\n"));
 }
 
+// Far from the present the short series' errors grow to degrees: a run that
+// leaves the years it is vouched for says so in one line, and goes on.
+TEST(CommandLine, WarnsOnceWhenTheListingLeavesTheVouchedYears) {
+    struct Case {
+        std::vector<std::string_view> arguments;
+        bool warns;
+    };
+    const std::vector<Case> cases = {
+        {{"--at", "2026-12-23T21:30Z"}, false},
+        {{"--at", "1400-01-01T00:00Z"}, false},
+        {{"--at", "1399-12-31T23:59Z"}, true},
+        {{"--at", "9500-06-01T00:00Z"}, true},
+        {{"--from", "2299-12-31T22:00Z", "--to", "2300-01-01T01:00Z"}, true},
+        {{"--from", "2299-12-31T22:00Z", "--to", "2299-12-31T23:59:59.999Z"}, false},
+        {{"--transit", "10", "--from", "1390-01-01T00:00Z", "--to", "1400-01-02T00:00Z"}, true},
+    };
+    for (const Case& c : cases) {
+        const Result r = run(c.arguments);
+        EXPECT_EQ(r.status, exitSuccess) << r.errors;
+        EXPECT_FALSE(r.out.empty());
+        if (c.warns)
+            EXPECT_EQ(r.errors, "jupiter-tables: warning: the short-series positions are vouched for from 1400 to "
+                                "2300; beyond, their errors grow to degrees (see jupiter-tables(1))\n");
+        else
+            EXPECT_EQ(r.errors, "");
+    }
+}
+
 class FullDisk final : public OutputSink {
 public:
     void write(std::string_view) override { throw formatting::OutputFailed(ENOSPC); }

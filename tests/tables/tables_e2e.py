@@ -10,7 +10,9 @@ import io
 import json
 import os
 import re
+import signal
 import subprocess
+import time
 import sys
 import tempfile
 
@@ -134,6 +136,37 @@ def refusals(program):
     with open("/dev/full", "w") as full:
         status = subprocess.run([program, "--at", "now"], stdout=full, stderr=subprocess.PIPE, timeout=60).returncode
     check(status == 1, f"writing to /dev/full: status {status}")
+    with open("/dev/full", "w") as full:
+        result = subprocess.run([program, "--at", "now"], stdout=full, stderr=subprocess.PIPE, text=True, timeout=60)
+    check(result.stderr == "jupiter-tables: cannot write the output: No space left on device\n",
+          f"writing to /dev/full: {result.stderr!r}")
+
+
+def interrupts(program):
+    """A signal while a slow reader takes a long table: whole rows, then 128 + the signal."""
+    trials = 0
+    for signal_number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP) * 10:
+        process = subprocess.Popen([program, "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T00:00Z", "--step",
+                                    "1m", "--csv"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                   preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
+        received = process.stdout.read(30000 + 997 * trials)  # the writer now waits for the reader
+        time.sleep(0.01)
+        process.send_signal(signal_number)
+        while True:
+            chunk = process.stdout.read1(4096)
+            if not chunk:
+                break
+            received += chunk
+            time.sleep(0.001)
+        status = process.wait(timeout=60)
+        process.stderr.close()
+        process.stdout.close()
+        trials += 1
+        check(status == 128 + signal_number, f"signal {signal_number}: status {status}")
+        check(received.endswith(b"\r\n"), f"signal {signal_number}: ends in {received[-60:]!r}")
+        whole = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:00Z,([^,]+,){16}\d+\.\d\d")
+        cut = [row for row in received.split(b"\r\n")[1:-1] if not whole.fullmatch(row)]
+        check(not cut, f"signal {signal_number}: rows cut short: {cut[:2]}")
 
 
 def version(program, source):
@@ -154,6 +187,7 @@ def main():
     formats(program)
     transits(program)
     refusals(program)
+    interrupts(program)
     version(program, source)
     for failure in FAILURES:
         print("FAIL", failure)

@@ -10,6 +10,13 @@
 
 namespace jupiter::ephemeris::positions {
 
+// The years in which a source's errors stay within the figures its
+// documentation gives, from the first to before the last.
+struct VouchedYears {
+    int from = 0;
+    int to = 0;
+};
+
 class PositionSource {
 public:
     virtual ~PositionSource() = default;
@@ -19,6 +26,7 @@ public:
     virtual Frame frame() const = 0;
     // A short name for a position_source column, such as "short-series".
     virtual std::string_view name() const = 0;
+    virtual VouchedYears vouchedYears() const = 0;
 };
 
 }  // namespace jupiter::ephemeris::positions

@@ -45,6 +45,12 @@ public:
     Places placesAt(const timekeeping::DayCounts& instant) const override;
     Frame frame() const override { return Frame::meanEquatorOfDate; }
     std::string_view name() const override { return "short-series"; }
+    // Measured against VSOP87 (PyEphem) century by century: from 1400 to
+    // 2300 within 0.25 degrees in the central meridians, 0.1 in the position
+    // angle, 0.05 in the declination of the Earth and 0.006 AU in the
+    // distance; 0.7, 0.5, 0.2 degrees at the year 0 and 5, 3.6, 4.4 degrees
+    // by 9999.
+    VouchedYears vouchedYears() const override { return {1400, 2300}; }
 };
 
 }  // namespace jupiter::ephemeris::positions

@@ -16,24 +16,30 @@
 // depth in front of or behind that plane.
 //
 // Jupiter's outline is the ellipse of the spheroid of radii 71 492 and 66 854
-// km seen from the declination of the observer (the Earth, or for the shadow
-// the Sun). Events are those of a centre crossing it: no penumbra, no
-// atmosphere, no size of the moon.
+// km seen from the observer's planetocentric declination: the Earth's for the
+// disk (transits, occultations, shadow transits), the Sun's for Jupiter's own
+// shadow (eclipses). Events are those of a centre crossing it: no penumbra,
+// no atmosphere, no size of the moon.
 //
 // Light times, with t the instant of observation and tJ = t - Jupiter's light
 // time:
 // - X, Y, Z, transits and occultations: each moon at its own light time to the
 //   Earth, Jupiter at its own. The moon is seen where it was when its light
 //   left, so Jupiter's own motion over the difference counts too (up to 6.3 s
-//   and 80 km for Callisto).
+//   and 80 km for Callisto). Jupiter's velocity enters here and in the two
+//   below; leaving it out moves the events of Io by 1 s, of Europa by 2 s, of
+//   Ganymede by 4 s and of Callisto by 10 s (measured over 120 days of 2025-26).
 // - The shadow's X, Y and the shadow transit: the shadow on the plane at tJ,
 //   cast by the moon where it was when the sunlight that makes that point of
 //   the shadow passed it (tJ less the light time from the moon to the plane).
 // - Eclipses: the moon at its own light time to the Earth, as for its place:
 //   the instant at which it is seen to vanish. The sunlight that grazes
 //   Jupiter reaches the moon later, so the shadow trails Jupiter's motion by
-//   that delay; Jupiter's shadow is a cylinder of its outline (seen from the
-//   Sun) along the Sun-Jupiter line.
+//   that delay. Jupiter's shadow is a cylinder of its outline (seen from the
+//   Sun) along the Sun-Jupiter line. The rays from the Sun's centre that graze
+//   the outline widen by the distance behind Jupiter over the Sun's: a cone
+//   in place of the cylinder would lengthen the eclipses at each end by 2 s
+//   for Io, 4.5 s for Europa, 10 s for Ganymede and 26-29 s for Callisto.
 // One evaluation of the source, at tJ, serves all of these: the moons' states
 // are carried to the other instants (a few seconds away) with their velocity.
 #include "ephemeris/moons/Moon.h"

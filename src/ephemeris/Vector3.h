@@ -24,6 +24,14 @@ constexpr Vector3 cross(Vector3 a, Vector3 b) {
 inline double length(Vector3 a) { return std::sqrt(dot(a, a)); }
 inline Vector3 unit(Vector3 a) { return a / length(a); }
 
+// The unit vector of a direction given by right ascension (or longitude) and
+// declination (or latitude), radians, and back.
+inline Vector3 unitVector(double longitude, double latitude) {
+    return {std::cos(latitude) * std::cos(longitude), std::cos(latitude) * std::sin(longitude), std::sin(latitude)};
+}
+inline double longitudeOf(Vector3 a) { return std::atan2(a.y, a.x); }  // radians, -pi to pi
+inline double latitudeOf(Vector3 a) { return std::atan2(a.z, std::hypot(a.x, a.y)); }
+
 // A position and its velocity: AU and AU/day wherever a state is passed.
 struct State {
     Vector3 position;  // AU

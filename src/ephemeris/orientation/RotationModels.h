@@ -27,4 +27,16 @@ namespace jupiter::ephemeris::orientation {
 // as its table of ten rotation constants.
 const RotationModel& meanEquatorOfDateRotation();
 
+// The model of the IAU Working Group's 2015 report (B. A. Archinal et al.,
+// Celestial Mechanics and Dynamical Astronomy 130, 22, 2018, table 2) on the
+// J2000 equator, for positions given there:
+// - the north pole, alpha0 = 268.056595 - 0.006499 T and delta0 = 64.495303 +
+//   0.002413 T degrees, with five periodic terms in the angles Ja ... Je of
+//   the Galilean satellites' motions (amplitudes up to 0.00215 degrees);
+// - System III, W = 284.95 + 870.5360000 d;
+// - System I and II as the Working Group's 2000 report defines them,
+//   W = 67.1 + 877.900 d and W = 43.3 + 870.270 d, counted from the node of
+//   the equator on the J2000 equator: no century term.
+const RotationModel& j2000Rotation();
+
 }  // namespace jupiter::ephemeris::orientation

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "ephemeris/Frame.h"
+#include "ephemeris/Vector3.h"
 #include "ephemeris/positions/Places.h"
 #include "timekeeping/DayCounts.h"
 
@@ -17,11 +18,23 @@ struct VouchedYears {
     int to = 0;
 };
 
+// Jupiter, the Sun and the Earth as vectors in the source's frame, for what
+// needs positions rather than directions (the moons, the observer's site).
+struct JupiterVectors {
+    Vector3 earthToJupiter;   // AU: from the Earth at the instant to Jupiter's centre one light time earlier
+    double lightTimeDays = 0; // that light time
+    Vector3 sunToJupiter;     // AU, one light time earlier
+    Vector3 jupiterVelocity;  // AU/day, about the Sun, one light time earlier
+    Vector3 sunToEarth;       // AU, at the instant
+};
+
 class PositionSource {
 public:
     virtual ~PositionSource() = default;
     // The places at an instant of dynamical time.
     virtual Places placesAt(const timekeeping::DayCounts& instant) const = 0;
+    // The vectors at an instant of dynamical time, geometric: no aberration.
+    virtual JupiterVectors jupiterVectorsAt(const timekeeping::DayCounts& instant) const = 0;
     // The frame of the places' directions.
     virtual Frame frame() const = 0;
     // A short name for a position_source column, such as "short-series".

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ephemeris/positions/ShortSeries.h"
 
+#include "timekeeping/TimeUnits.h"
+
 #include <cmath>
 
 #include "ephemeris/AngleConstants.h"
@@ -112,6 +114,58 @@ Places placesFromSeries(const PositionSeries& series) {
     places.earthHeliocentricLongitude = series.sunLongitude + pi;  // the Sun seen from the Earth, turned round
     places.obliquity = series.obliquity;
     return places;
+}
+
+namespace {
+
+constexpr int lightTimeIterations = 3;
+constexpr double velocityStepDays = 0.05;  // either way
+
+timekeeping::DayCounts earlier(const timekeeping::DayCounts& instant, double days) {
+    const double daysFromJ2000 = instant.daysFromJ2000 - days;
+    return {daysFromJ2000, daysFromJ2000 / timekeeping::daysPerJulianCentury + 1};
+}
+
+// Ecliptic of date to the mean equator of date, by the obliquity.
+Vector3 toEquator(Vector3 ecliptic, double obliquity) {
+    const double c = std::cos(obliquity), s = std::sin(obliquity);
+    return {ecliptic.x, ecliptic.y * c - ecliptic.z * s, ecliptic.y * s + ecliptic.z * c};
+}
+
+Vector3 sunToJupiterEcliptic(const PositionSeries& series) {
+    return series.sunJupiterDistance *
+           unitVector(series.jupiterHeliocentricLongitude, series.jupiterHeliocentricLatitude);
+}
+
+Vector3 sunToEarthEcliptic(const PositionSeries& series) {
+    return series.sunEarthDistance * unitVector(series.sunLongitude + pi, 0);
+}
+
+PositionSeries seriesAt(const timekeeping::DayCounts& instant) {
+    return computePositions(instant.daysFromJ2000, instant.centuriesFrom1900);
+}
+
+}  // namespace
+
+JupiterVectors ShortSeries::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
+    const PositionSeries now = seriesAt(instant);
+    const Vector3 sunToEarth = sunToEarthEcliptic(now);
+    double lightTime = 0;
+    PositionSeries retarded = now;
+    for (int i = 0; i < lightTimeIterations; ++i) {
+        retarded = seriesAt(earlier(instant, lightTime));
+        lightTime = lightDaysPerAu * length(sunToJupiterEcliptic(retarded) - sunToEarth);
+    }
+    const Vector3 before = sunToJupiterEcliptic(seriesAt(earlier(instant, lightTime + velocityStepDays)));
+    const Vector3 after = sunToJupiterEcliptic(seriesAt(earlier(instant, lightTime - velocityStepDays)));
+    const double obliquity = now.obliquity;
+    JupiterVectors vectors;
+    vectors.lightTimeDays = lightTime;
+    vectors.sunToJupiter = toEquator(sunToJupiterEcliptic(retarded), obliquity);
+    vectors.sunToEarth = toEquator(sunToEarth, obliquity);
+    vectors.earthToJupiter = vectors.sunToJupiter - vectors.sunToEarth;
+    vectors.jupiterVelocity = toEquator((after - before) / (2 * velocityStepDays), obliquity);
+    return vectors;
 }
 
 Places ShortSeries::placesAt(const timekeeping::DayCounts& instant) const {

@@ -43,6 +43,10 @@ Places placesFromSeries(const PositionSeries& series);
 class ShortSeries final : public PositionSource {
 public:
     Places placesAt(const timekeeping::DayCounts& instant) const override;
+    // From the series' heliocentric Jupiter one light time earlier (found by
+    // iterating on the distance) and its Earth at the instant, on the mean
+    // equator of date; the velocity by a central difference over 0.1 day.
+    JupiterVectors jupiterVectorsAt(const timekeeping::DayCounts& instant) const override;
     Frame frame() const override { return Frame::meanEquatorOfDate; }
     std::string_view name() const override { return "short-series"; }
     // Measured against VSOP87 (PyEphem) century by century: from 1400 to

@@ -69,6 +69,7 @@ bench: bench-deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DJUPITER_BENCHMARKS=ON -DBUILD_TESTING=OFF $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@$(BENCH_DIR)/bench/jupiter_benchmarks
+	@if [ -x $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks ]; then $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks; fi
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter
 	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks
 	@$(BENCH_DIR)/bench/jupiter_moons_benchmarks

@@ -15,11 +15,13 @@ build=(
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux            # the Terminus 8x14 console font
   liberfa-dev                    # TAI - UTC for jupiter-tables (ERFA)
+  libswe-dev swe-basic-data swe-sat-data  # JPL's ephemerides for jupiter-tables (Swiss Ephemeris)
 )
 test=(
   libgtest-dev libgmock-dev
   python3 python3-ephem          # independent ephemeris for the accuracy test
   nodejs                         # the reference ephemerides from npm (tests/reference)
+  swetest                        # the Swiss Ephemeris on the command line, to check its use
   xvfb xdotool imagemagick tmux  # driving the window and the terminal in tests
   x11-utils                      # xwininfo and xprop: the window's size and hints
   clang libclang-rt-14-dev       # sanitizers and libFuzzer

@@ -20,8 +20,9 @@ using timekeeping::millisecondsPerHour;
 using timekeeping::millisecondsPerMinute;
 using timekeeping::millisecondsPerSecond;
 
-constexpr std::string_view valueOptions[] = {"--at",   "--from",  "--to",      "--step",    "--transit",
-                                             "--system", "--drift", "--epoch", "--delta-t", "--columns"};
+constexpr std::string_view valueOptions[] = {"--at",    "--from",    "--to",      "--step",
+                                             "--transit", "--system", "--drift",  "--epoch",
+                                             "--delta-t", "--columns", "--ephemeris"};
 constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version"};
 // The longest step of a table, days.
 constexpr double longestStepDays = 1e7;
@@ -209,6 +210,11 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
         if (std::fabs(seconds) > largestTerrestrialMinusUniversalSeconds)
             refuse("--delta-t", deltaT->second, "TT - UT must lie within 1000000 seconds either way");
         request.givenTerrestrialMinusUniversalSeconds = seconds;
+    }
+
+    if (const auto ephemeris = options.find("--ephemeris"); ephemeris != options.end()) {
+        request.ephemeris = ephemerisNamed(ephemeris->second);
+        if (!request.ephemeris) refuse("--ephemeris", ephemeris->second, "expected short or jpl");
     }
 
     if (options.contains("--transit")) {

@@ -10,6 +10,7 @@
 
 #include "events/TransitSearch.h"
 #include "tables/Columns.h"
+#include "tables/EphemerisChoice.h"
 #include "tables/Formats.h"
 #include "timekeeping/TimeUnits.h"
 #include "timekeeping/UtcInstant.h"
@@ -40,6 +41,7 @@ struct TablesRequest {
     std::int64_t stepMilliseconds = defaultStepMilliseconds;  // table
     TransitRequest transit;                                   // transits
     std::optional<double> givenTerrestrialMinusUniversalSeconds;
+    std::optional<EphemerisName> ephemeris;  // as asked; the default is chosen later
     OutputFormat format = OutputFormat::text;
     std::vector<Column<EphemerisRow>> ephemerisColumns;  // instant and table
     std::vector<Column<TransitRow>> transitColumns;      // transits

@@ -14,7 +14,7 @@ using timekeeping::deltat::deltaTSourceName;
 
 // The columns of an instant, for any row that holds one.
 template <class Row>
-constexpr std::array<Column<Row>, 18> instantColumns() {
+constexpr std::array<Column<Row>, 19> instantColumns() {
     using K = ColumnKind;
     // clang-format off
     return {{
@@ -24,6 +24,8 @@ constexpr std::array<Column<Row>, 18> instantColumns() {
          [](const Row& r) { return r.terrestrialMinusUniversal.seconds; }, nullptr},
         {"delta_t_source", "where TT - UT came from: leap-seconds, espenak-meeus-2006 or given", K::text, 0, 18, nullptr,
          [](std::string& out, const Row& r) { out += deltaTSourceName(r.terrestrialMinusUniversal.source); }},
+        {"position_source", "what answered for the positions: de431, de431-barycentre, moshier or short-series",
+         K::text, 0, 15, nullptr, [](std::string& out, const Row& r) { out += r.positionSource; }},
         {"cm1", "central meridian, System I, degrees", K::number, 2, 6,
          [](const Row& r) { return r.quantities.centralMeridian(MeridianSystem::I); }, nullptr},
         {"cm2", "central meridian, System II, degrees", K::number, 2, 6,

@@ -24,8 +24,9 @@ EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris) {
     row.terrestrialMinusUniversal = terrestrialMinusUniversal(universalTime, ephemeris);
     const timekeeping::DayCounts instant =
         timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), row.terrestrialMinusUniversal.seconds);
-    row.quantities =
-        ephemeris::physical::observerQuantities(ephemeris.positions.placesAt(instant), ephemeris.rotation, instant);
+    const ephemeris::positions::Places places = ephemeris.positions.placesAt(instant);
+    row.positionSource = places.source;
+    row.quantities = ephemeris::physical::observerQuantities(places, ephemeris.rotation, instant);
     return row;
 }
 

@@ -27,6 +27,7 @@ struct Ephemeris {
 struct EphemerisRow {
     UtcInstant utc;
     timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal;
+    std::string_view positionSource;  // what answered for the positions
     ephemeris::physical::ObserverQuantities quantities;
 };
 

@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ephemeris/orientation/RotationModels.h"
-#include "ephemeris/positions/ShortSeries.h"
+#include "tables/EphemerisChoice.h"
 #include "formatting/OutputFailed.h"
 #include "tables/Arguments.h"
 #include "tables/Listings.h"
@@ -21,7 +21,8 @@ void printHelp(std::ostream& out) {
            "       jupiter-tables --from TIME --to TIME [--step DURATION]\n"
            "       jupiter-tables --transit LONGITUDE [--system I|II|III] --from TIME --to TIME\n"
            "                      [--drift DEGREES_PER_30_DAYS --epoch TIME]\n"
-           "       common options: [--delta-t SECONDS] [--csv | --json] [--columns NAME,...]\n"
+           "       common options: [--ephemeris short|jpl] [--delta-t SECONDS] [--csv | --json]\n"
+           "                       [--columns NAME,...]\n"
            "\n"
            "The physical ephemeris of Jupiter: central meridians in System I, II and III,\n"
            "geometric and corrected for phase, the axis, the declinations of the Earth and\n"
@@ -34,6 +35,8 @@ void printHelp(std::ostream& out) {
            "  --transit DEG      list the times the longitude crosses the central meridian\n"
            "  --system S         the rotation system of that longitude (default II)\n"
            "  --drift DEG        its drift in degrees per 30 days, counted from --epoch\n"
+           "  --ephemeris NAME   jpl: JPL's DE431 through the Swiss Ephemeris (the default where\n"
+           "                     built in); short: the short series of the interactive program\n"
            "  --delta-t SECONDS  TT - UT to use instead of the built-in value\n"
            "  --csv              CSV (RFC 4180) with one header row\n"
            "  --json             a JSON array of one object per row, numbers unrounded\n"
@@ -54,7 +57,8 @@ void printHelp(std::ostream& out) {
            "\n"
            "Columns:\n";
     for (const Column<TransitRow>& column : transitColumns()) {
-        out << "  " << column.name << std::string(16 - column.name.size(), ' ') << column.meaning << "\n";
+        const std::size_t pad = column.name.size() < 16 ? 16 - column.name.size() : 1;
+        out << "  " << column.name << std::string(pad, ' ') << column.meaning << "\n";
     }
     out << "\nExit status: 0 done, 1 failure (such as output that cannot be written), 2 bad usage,\n"
            "128 + the signal's number after SIGINT, SIGTERM or SIGHUP (the last row written is whole).\n";
@@ -93,9 +97,10 @@ int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInsta
         } else if (request.mode == Mode::version) {
             out.write(std::string(programName) + " " + JUPITER_VERSION + "\n");
         } else {
-            const ephemeris::positions::ShortSeries positions;
+            const EphemerisSources sources(request.ephemeris, errors);
+            const ephemeris::positions::PositionSource& positions = sources.positions();
             warnOutsideTheVouchedYears(request, positions, errors);
-            const Ephemeris ephemeris{positions, ephemeris::orientation::meanEquatorOfDateRotation(),
+            const Ephemeris ephemeris{positions, ephemeris::orientation::rotationModelFor(positions.frame()),
                                       request.givenTerrestrialMinusUniversalSeconds};
             if (const int signal = writeListing(request, ephemeris, out, pendingSignal)) return 128 + signal;
         }

@@ -18,6 +18,7 @@
 #include "formatting/FixedDecimals.h"
 #include "formatting/OutputFailed.h"
 #include "tables/Arguments.h"
+#include "tables/EphemerisChoice.h"
 #include "tables/TableWriter.h"
 #include "tables/TablesProgram.h"
 
@@ -90,6 +91,7 @@ TEST(CommandLine, RefusesBadUsageWithAMessageAndNoOutput) {
         {{"--delta-t", "-1000001"}, "within 1000000 seconds"},
         {{"--delta-t", "1e999"}, "too large"},
         {{"--csv", "--json"}, "exclude each other"},
+        {{"--ephemeris", "vsop87"}, "--ephemeris: 'vsop87': expected short or jpl"},
         {{"--at"}, "--at needs a value"},
         {{"--at", "now", "--at", "now"}, "given twice"},
         {{"--frm", "now"}, "unknown option '--frm'"},
@@ -220,15 +222,19 @@ TEST(CommandLine, WarnsOnceWhenTheListingLeavesTheVouchedYears) {
         {{"--from", "2299-12-31T22:00Z", "--to", "2299-12-31T23:59:59.999Z"}, false},
         {{"--transit", "10", "--from", "1390-01-01T00:00Z", "--to", "1400-01-02T00:00Z"}, true},
     };
+    const std::string warning = "jupiter-tables: warning: the short-series positions are vouched for from 1400 to "
+                                "2300; beyond, their errors grow to degrees (see jupiter-tables(1))\n";
     for (const Case& c : cases) {
-        const Result r = run(c.arguments);
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.insert(arguments.end(), {"--ephemeris", "short"});
+        const Result r = run(arguments);
         EXPECT_EQ(r.status, exitSuccess) << r.errors;
         EXPECT_FALSE(r.out.empty());
-        if (c.warns)
-            EXPECT_EQ(r.errors, "jupiter-tables: warning: the short-series positions are vouched for from 1400 to "
-                                "2300; beyond, their errors grow to degrees (see jupiter-tables(1))\n");
-        else
-            EXPECT_EQ(r.errors, "");
+        EXPECT_EQ(r.errors, c.warns ? warning : "");
+    }
+    if (hasPreciseEphemeris()) {  // JPL's integration as Debian carries it: 1800 to 2400
+        EXPECT_EQ(run({"--at", "1850-01-01T00:00Z"}).errors, "");
+        EXPECT_THAT(run({"--at", "1750-01-01T00:00Z"}).errors, HasSubstr("the jpl positions are vouched for from 1800"));
     }
 }
 
@@ -306,7 +312,9 @@ std::string at(double milliseconds) {
 TEST(CommandLine, ListsTheTransitsWhoseListedSecondLiesInTheRange) {
     const double day = 86'400'000, start = 1'798'000'000'000;
     const auto listedBetween = [](const std::string& from, const std::string& to) {
-        return run({"--transit", "0", "--system", "I", "--csv", "--columns", "utc", "--from", from, "--to", to}).out;
+        return run({"--transit", "0", "--system", "I", "--ephemeris", "short", "--csv", "--columns", "utc", "--from",
+                    from, "--to", to})
+            .out;
     };
     bool seenBelowHalf = false, seenAboveHalf = false;
     for (double from = start; !(seenBelowHalf && seenAboveHalf); from += day / 7) {

@@ -61,7 +61,8 @@ def agreement_with_the_report(program, jupiter):
     for instant, delta_t in INSTANTS:
         y, m, d, h, mi, s = instant
         at = f"{y:04d}-{m:02d}-{d:02d}T{h:02d}:{mi:02d}:{s:02d}Z"
-        result = tables(program, "--at", at, "--delta-t", str(delta_t), "--csv", "--columns", ",".join(REPORT_ROWS))
+        result = tables(program, "--ephemeris", "short", "--at", at, "--delta-t", str(delta_t), "--csv", "--columns",
+                        ",".join(REPORT_ROWS))
         check(result.returncode == 0, f"--at {at}: status {result.returncode} {result.stderr}")
         row = next(csv.DictReader(io.StringIO(result.stdout, newline="")))
         report = report_values(jupiter, instant, delta_t)
@@ -94,7 +95,7 @@ def formats(program):
     span = ["--from", "2026-12-23T18:00Z", "--to", "2026-12-24T06:00Z", "--step", "30m"]
     rows = json.loads(tables(program, *span, "--json").stdout)
     check(len(rows) == 25, f"{len(rows)} JSON rows, not 25")
-    keys = ["utc", "delta_t", "delta_t_source", "cm1", "cm2", "cm3", "cm1_lit", "cm2_lit", "cm3_lit", "pa", "de",
+    keys = ["utc", "delta_t", "delta_t_source", "position_source", "cm1", "cm2", "cm3", "cm1_lit", "cm2_lit", "cm3_lit", "pa", "de",
             "ds", "diameter", "phase", "phase_angle", "magnitude", "distance", "light_time"]
     check(list(rows[0]) == keys, f"JSON keys {list(rows[0])}")
     raw = subprocess.run([program, *span, "--csv"], capture_output=True, timeout=60).stdout.decode()
@@ -103,7 +104,7 @@ def formats(program):
     check(table[0] == keys and len(table) == 26, f"CSV header {table[0]}, {len(table)} rows")
     for json_row, csv_row in zip(rows, table[1:]):
         check(json_row["utc"] == csv_row[0], f"CSV and JSON differ at {csv_row[0]}")
-        check(abs(json_row["cm2_lit"] - float(csv_row[7])) <= 0.005 + 1e-9, f"cm2_lit rounded wrongly at {csv_row[0]}")
+        check(abs(json_row["cm2_lit"] - float(csv_row[keys.index("cm2_lit")])) <= 0.005 + 1e-9, f"cm2_lit rounded wrongly at {csv_row[0]}")
     text = tables(program, *span).stdout.splitlines()
     check(text[0].split() == keys and len(text) == 26, f"text header {text[0]}")
 
@@ -164,8 +165,10 @@ def interrupts(program):
         trials += 1
         check(status == 128 + signal_number, f"signal {signal_number}: status {status}")
         check(received.endswith(b"\r\n"), f"signal {signal_number}: ends in {received[-60:]!r}")
-        whole = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:00Z,([^,]+,){16}\d+\.\d\d")
-        cut = [row for row in received.split(b"\r\n")[1:-1] if not whole.fullmatch(row)]
+        rows = received.split(b"\r\n")
+        fields = rows[0].count(b",")
+        whole = re.compile(rb"\d{4}-\d\d-\d\dT\d\d:\d\d:00Z,([^,]+,){%d}\d+\.\d\d" % (fields - 1))
+        cut = [row for row in rows[1:-1] if not whole.fullmatch(row)]
         check(not cut, f"signal {signal_number}: rows cut short: {cut[:2]}")
 
 

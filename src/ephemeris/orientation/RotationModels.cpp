@@ -45,6 +45,10 @@ constexpr RotationModel onJ2000{
 const RotationModel& meanEquatorOfDateRotation() { return meanEquatorOfDate; }
 const RotationModel& j2000Rotation() { return onJ2000; }
 
+const RotationModel& rotationModelFor(Frame frame) {
+    return frame == Frame::j2000 ? onJ2000 : meanEquatorOfDate;
+}
+
 std::string_view systemName(MeridianSystem system) {
     switch (system) {
         case MeridianSystem::I: return "I";

@@ -39,4 +39,7 @@ const RotationModel& meanEquatorOfDateRotation();
 //   the equator on the J2000 equator: no century term.
 const RotationModel& j2000Rotation();
 
+// The model for positions in `frame`.
+const RotationModel& rotationModelFor(Frame frame);
+
 }  // namespace jupiter::ephemeris::orientation

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "ephemeris/AngleConstants.h"
+#include "ephemeris/Vector3.h"
 #include "ephemeris/physical/JupiterSize.h"
 
 namespace jupiter::ephemeris::physical {
@@ -85,6 +86,18 @@ double magnitude(double r, double delta, double phaseAngleDegrees) {
            squarePhaseCoefficient * i * i;
 }
 
+namespace {
+
+// The pole carried to the true equator of date and measured against the
+// apparent direction there (Meeus 43, steps 6 to 8).
+double apparentAxisPositionAngle(const positions::ApparentPlace& apparent, const PoleDirection& pole) {
+    const Vector3 poleOfDate = apparent.fromFrame * unitVector(pole.rightAscension, pole.declination);
+    return axisPositionAngle(apparent.rightAscension, apparent.declination, longitudeOf(poleOfDate),
+                             latitudeOf(poleOfDate));
+}
+
+}  // namespace
+
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant) {
     if (places.frame != pole.frame) throw std::invalid_argument("the positions and the pole are in different frames");
@@ -106,7 +119,8 @@ EphemerisResult formReport(const Places& places, const PoleDirection& pole, cons
     result.centralMeridianII = centralMeridian(systemII, days, places.lightTimeDays, centuries, nodeAngle);
 
     result.earthDeclination = earthDeclination(a, d, a0, d0);
-    result.axisPositionAngle = axisPositionAngle(a, d, a0, d0);
+    result.axisPositionAngle = places.apparent ? apparentAxisPositionAngle(*places.apparent, pole)
+                                               : axisPositionAngle(a, d, a0, d0);
     result.angularDiameter = angularDiameter(result.earthJupiterDistance);
     const double r = result.sunJupiterDistance, delta = result.earthJupiterDistance;
     const double bigR = result.sunEarthDistance;

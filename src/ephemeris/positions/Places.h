@@ -2,12 +2,26 @@
 #pragma once
 // What the physical quantities need of the Sun, the Earth and Jupiter at one
 // instant, and the frame the directions are referred to.
+#include <optional>
+#include <string_view>
+
 #include "ephemeris/Frame.h"
+#include "ephemeris/Matrix3.h"
 
 namespace jupiter::ephemeris::positions {
 
+// Jupiter's direction as it appears, on the true equator and equinox of
+// date (light time, aberration, precession and nutation), with the rotation
+// that carries a direction of the places' frame there.
+struct ApparentPlace {
+    double rightAscension = 0;  // radians
+    double declination = 0;     // radians
+    Matrix3 fromFrame;
+};
+
 struct Places {
     Frame frame = Frame::meanEquatorOfDate;  // of every direction below
+    std::string_view source;                 // what answered, for a position_source column
 
     double sunEarthDistanceAu = 0;      // R
     double sunJupiterDistanceAu = 0;    // r
@@ -26,6 +40,11 @@ struct Places {
     double jupiterHeliocentricLatitude = 0;
     double earthHeliocentricLongitude = 0;
     double obliquity = 0;
+
+    // Where a source gives it, the position angle of the axis is measured on
+    // the apparent direction against the pole carried to the true equator of
+    // date; otherwise on the direction above against the pole in the frame.
+    std::optional<ApparentPlace> apparent;
 };
 
 }  // namespace jupiter::ephemeris::positions

@@ -103,6 +103,7 @@ PositionSeries computePositions(double d, double t) {
 Places placesFromSeries(const PositionSeries& series) {
     Places places;
     places.frame = Frame::meanEquatorOfDate;
+    places.source = shortSeriesName;
     places.sunEarthDistanceAu = series.sunEarthDistance;
     places.sunJupiterDistanceAu = series.sunJupiterDistance;
     places.earthJupiterDistanceAu = series.earthJupiterDistance;

@@ -40,6 +40,8 @@ inline constexpr double lightDaysPerAu = singlePrecision(0.0057755f);
 // geometric distance.
 Places placesFromSeries(const PositionSeries& series);
 
+inline constexpr std::string_view shortSeriesName = "short-series";
+
 class ShortSeries final : public PositionSource {
 public:
     Places placesAt(const timekeeping::DayCounts& instant) const override;
@@ -48,7 +50,7 @@ public:
     // equator of date; the velocity by a central difference over 0.1 day.
     JupiterVectors jupiterVectorsAt(const timekeeping::DayCounts& instant) const override;
     Frame frame() const override { return Frame::meanEquatorOfDate; }
-    std::string_view name() const override { return "short-series"; }
+    std::string_view name() const override { return shortSeriesName; }
     // Measured against VSOP87 (PyEphem) century by century: from 1400 to
     // 2300 within 0.25 degrees in the central meridians, 0.1 in the position
     // angle, 0.05 in the declination of the Earth and 0.006 AU in the

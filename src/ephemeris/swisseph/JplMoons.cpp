@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ephemeris/swisseph/JplMoons.h"
+
+namespace jupiter::ephemeris::swisseph {
+
+moons::MoonStates JplMoons::states(double ttJulianDate) const {
+    const GalileanMoonsAnswer answer = moons_.at(ttJulianDate);
+    const auto* found = std::get_if<GalileanMoonStates>(&answer);
+    if (!found) return moons::l12States(ttJulianDate);
+    moons::MoonStates states;
+    for (moons::Moon moon : moons::allMoons) {
+        const StateVector& state = found->jovicentric[moons::index(moon)];
+        states[moons::index(moon)] = {{state.positionAu[0], state.positionAu[1], state.positionAu[2]},
+                                      {state.velocityAuPerDay[0], state.velocityAuPerDay[1], state.velocityAuPerDay[2]}};
+    }
+    return states;
+}
+
+bool JplMoons::answers(double first, double last) const {
+    const auto& span = library_.satelliteFileSpan();
+    return span && span->contains(first) && span->contains(last);
+}
+
+}  // namespace jupiter::ephemeris::swisseph

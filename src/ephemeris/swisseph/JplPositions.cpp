@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ephemeris/swisseph/JplPositions.h"
+
+#include <erfa.h>
+
+#include "ephemeris/swisseph/JupiterFromEarth.h"
+#include "timekeeping/DayCounts.h"
+#include "timekeeping/TimeUnits.h"
+
+namespace jupiter::ephemeris::swisseph {
+namespace {
+
+ephemeris::Vector3 toVector(const Vector3& v) { return {v[0], v[1], v[2]}; }
+
+ephemeris::Matrix3 toMatrix(const Matrix3& m) {
+    ephemeris::Matrix3 result;
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) result.rows[i][j] = m[i][j];
+    return result;
+}
+
+// The mean obliquity of the ecliptic at J2000.0 (IAU 2006, eraObl06): the
+// ecliptic the heliocentric longitudes are counted on.
+double obliquityOfJ2000() { return eraObl06(timekeeping::julianDayOfJ2000, 0); }
+
+// From the J2000 equator to the J2000 ecliptic.
+ephemeris::Vector3 toEcliptic(ephemeris::Vector3 equatorial, double obliquity) {
+    const double c = std::cos(obliquity), s = std::sin(obliquity);
+    return {equatorial.x, equatorial.y * c + equatorial.z * s, -equatorial.y * s + equatorial.z * c};
+}
+
+}  // namespace
+
+positions::Places JplPositions::placesAt(const timekeeping::DayCounts& instant) const {
+    const JupiterFromEarth view = jupiterFromEarth(states_, timekeeping::julianDayTT(instant));
+    positions::Places places;
+    places.frame = Frame::j2000;
+    places.source = sourceName(view.jupiterSource);
+    places.sunEarthDistanceAu = length(toVector(view.sunToEarthAu));
+    places.sunJupiterDistanceAu = length(toVector(view.sunToJupiterAu));
+    places.earthJupiterDistanceAu = view.distanceAu;
+    places.lightTimeDays = view.lightTimeDays;
+    const ephemeris::Vector3 direction = toVector(view.astrometricDirection);
+    places.jupiterRightAscension = longitudeOf(direction);
+    places.jupiterDeclination = latitudeOf(direction);
+    places.obliquity = obliquityOfJ2000();
+    const ephemeris::Vector3 jupiter = toEcliptic(toVector(view.sunToJupiterAu), places.obliquity);
+    places.jupiterHeliocentricLongitude = longitudeOf(jupiter);
+    places.jupiterHeliocentricLatitude = latitudeOf(jupiter);
+    places.earthHeliocentricLongitude = longitudeOf(toEcliptic(toVector(view.sunToEarthAu), places.obliquity));
+    const ephemeris::Vector3 apparent = toVector(view.apparentDirectionOfDate);
+    places.apparent = positions::ApparentPlace{longitudeOf(apparent), latitudeOf(apparent),
+                                               toMatrix(view.celestialToTrueOfDate)};
+    return places;
+}
+
+positions::JupiterVectors JplPositions::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
+    const JupiterFromEarth view = jupiterFromEarth(states_, timekeeping::julianDayTT(instant));
+    positions::JupiterVectors vectors;
+    vectors.earthToJupiter = view.distanceAu * toVector(view.astrometricDirection);
+    vectors.lightTimeDays = view.lightTimeDays;
+    vectors.sunToJupiter = toVector(view.sunToJupiterAu);
+    vectors.jupiterVelocity = toVector(view.jupiterVelocityAuPerDay);
+    vectors.sunToEarth = toVector(view.sunToEarthAu);
+    return vectors;
+}
+
+}  // namespace jupiter::ephemeris::swisseph

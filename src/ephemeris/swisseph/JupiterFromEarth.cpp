@@ -1,0 +1,78 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ephemeris/swisseph/JupiterFromEarth.h"
+
+#include <erfa.h>
+#include <erfam.h>
+
+#include <cmath>
+
+#include "VectorMath.h"
+
+namespace jupiter::ephemeris::swisseph {
+namespace {
+
+// The speed of light, AU/day (IAU 2012: the au is 149 597 870 700 m exactly).
+constexpr double lightAuPerDay = ERFA_DC;
+
+// The light time is iterated until it changes by less than this, days (9 us:
+// Jupiter moves 0.1 m meanwhile). Each step shrinks the error by the
+// relative radial speed over c, some 1e-4, so four steps suffice.
+constexpr double lightTimeToleranceDays = 1e-10;
+constexpr int mostLightTimeSteps = 10;
+
+// The Earth's apparent direction of Jupiter: annual aberration (eraAb), then
+// the rotation to the true equator and equinox of date.
+Vector3 apparentOfDate(const Vector3& astrometric, const StateVector& earthBarycentric, double sunEarthAu,
+                       const Matrix3& rotation) {
+    double natural[3] = {astrometric[0], astrometric[1], astrometric[2]};
+    const Vector3 v = scaled(earthBarycentric.velocityAuPerDay, 1 / lightAuPerDay);
+    double velocityInC[3] = {v[0], v[1], v[2]};
+    const double inverseLorentz = std::sqrt(1 - dot(v, v));
+    double aberrated[3];
+    eraAb(natural, velocityInC, sunEarthAu, inverseLorentz, aberrated);
+    return product(rotation, {aberrated[0], aberrated[1], aberrated[2]});
+}
+
+}  // namespace
+
+SolarSystemStates solarSystemStates(StateSource& positions, double ttJd) {
+    const Theory theory = positions.theoryAt(ttJd);
+    return {theory, positions.state(Body::sun, ttJd, theory), positions.state(Body::earth, ttJd, theory),
+            positions.state(Body::jupiter, ttJd, theory)};
+}
+
+JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd) {
+    JupiterFromEarth result;
+    result.theory = positions.theoryAt(ttJd);
+    const BodyState earth = positions.state(Body::earth, ttJd, result.theory);
+    const BodyState sun = positions.state(Body::sun, ttJd, result.theory);
+    result.earthSource = earth.source;
+
+    BodyState jupiter = positions.state(Body::jupiter, ttJd, result.theory);
+    Vector3 earthToJupiter = difference(jupiter.state.positionAu, earth.state.positionAu);
+    double lightTime = 0;
+    for (int step = 0; step < mostLightTimeSteps; ++step) {
+        const double next = length(earthToJupiter) / lightAuPerDay;
+        const bool converged = std::abs(next - lightTime) < lightTimeToleranceDays;
+        lightTime = next;
+        if (converged) break;
+        jupiter = positions.state(Body::jupiter, ttJd - lightTime, result.theory);
+        earthToJupiter = difference(jupiter.state.positionAu, earth.state.positionAu);
+    }
+    result.jupiterSource = jupiter.source;
+    result.distanceAu = length(earthToJupiter);
+    result.lightTimeDays = result.distanceAu / lightAuPerDay;
+    result.astrometricDirection = unit(earthToJupiter);
+
+    const BodyState sunAtDeparture = positions.state(Body::sun, ttJd - result.lightTimeDays, result.theory);
+    result.sunToJupiterAu = difference(jupiter.state.positionAu, sunAtDeparture.state.positionAu);
+    result.jupiterVelocityAuPerDay = difference(jupiter.state.velocityAuPerDay, sunAtDeparture.state.velocityAuPerDay);
+    result.sunToEarthAu = difference(earth.state.positionAu, sun.state.positionAu);
+
+    result.celestialToTrueOfDate = positions.celestialToTrueOfDate(ttJd);
+    result.apparentDirectionOfDate = apparentOfDate(result.astrometricDirection, earth.state,
+                                                    length(result.sunToEarthAu), result.celestialToTrueOfDate);
+    return result;
+}
+
+}  // namespace jupiter::ephemeris::swisseph

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tables/EphemerisChoice.h"
+
+#include "ephemeris/positions/ShortSeries.h"
+#include "tables/TablesProgram.h"
+
+#if JUPITER_WITH_SWISSEPH
+#include "ephemeris/swisseph/JplPositions.h"
+#include "ephemeris/swisseph/Library.h"
+#endif
+
+namespace jupiter::tables {
+
+#if JUPITER_WITH_SWISSEPH
+struct EphemerisSources::Precise {
+    ephemeris::swisseph::Library library;
+};
+bool hasPreciseEphemeris() { return true; }
+#else
+struct EphemerisSources::Precise {};
+bool hasPreciseEphemeris() { return false; }
+#endif
+
+std::optional<EphemerisName> ephemerisNamed(std::string_view text) {
+    if (text == "short") return EphemerisName::shortSeries;
+    if (text == "jpl") return EphemerisName::jpl;
+    return std::nullopt;
+}
+
+EphemerisSources::EphemerisSources(std::optional<EphemerisName> asked, std::ostream& warnings) {
+    const EphemerisName name = asked.value_or(EphemerisName::jpl);
+    if (name == EphemerisName::jpl && !hasPreciseEphemeris())
+        warnings << programName << ": this build has no precise ephemeris (the Swiss Ephemeris); using the short "
+                 << "series\n";
+#if JUPITER_WITH_SWISSEPH
+    if (name == EphemerisName::jpl) {
+        precise_ = std::make_unique<Precise>();
+        positions_ = std::make_unique<ephemeris::swisseph::JplPositions>(precise_->library);
+        return;
+    }
+#endif
+    positions_ = std::make_unique<ephemeris::positions::ShortSeries>();
+}
+
+EphemerisSources::~EphemerisSources() = default;
+
+}  // namespace jupiter::tables

@@ -14,7 +14,8 @@ build=(
   g++ cmake make pkg-config
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux            # the Terminus 8x14 console font
-  liberfa-dev                    # TAI - UTC for jupiter-tables (ERFA)
+  liberfa-dev                    # TAI - UTC and the observer's sky for jupiter-tables (ERFA)
+  libhowardhinnant-date-dev tzdata  # time zones from the system's IANA tz database
 )
 test=(
   libgtest-dev libgmock-dev

@@ -15,7 +15,7 @@ build=(
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux            # the Terminus 8x14 console font
   liberfa-dev                    # TAI - UTC and the observer's sky for jupiter-tables (ERFA)
-  libhowardhinnant-date-dev tzdata  # time zones from the system's IANA tz database
+  libhowardhinnant-date-dev      # time zones from the IANA tz database (tzdata comes with it)
 )
 test=(
   libgtest-dev libgmock-dev

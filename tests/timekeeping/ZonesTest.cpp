@@ -122,6 +122,14 @@ TEST(ZonedText, WritesInstantsOnTheZonesClockWithItsOffset) {
         {"Pacific/Chatham", "2026-09-26T13:59:59", "2026-09-27T02:44:59+12:45"},
         {"Pacific/Chatham", "2026-09-26T14:00:00", "2026-09-27T03:45:00+13:45"},
         {"UTC", "2026-12-26T01:42:07.250", "2026-12-26T01:42:07.250+00:00"},
+        // After 2037, where Debian's zone files stop listing the changes, the
+        // rules at the ends of the files go on.
+        {"Europe/Berlin", "2040-03-25T00:59:59", "2040-03-25T01:59:59+01:00"},
+        {"Europe/Berlin", "2040-03-25T01:00:00", "2040-03-25T03:00:00+02:00"},
+        {"Europe/Berlin", "9999-07-01T12:00:00", "9999-07-01T14:00:00+02:00"},
+        {"America/St_Johns", "2040-07-01T12:00:00", "2040-07-01T09:30:00-02:30"},
+        {"Pacific/Chatham", "2045-07-01T00:00:00", "2045-07-01T12:45:00+12:45"},
+        {"Pacific/Chatham", "2045-12-01T00:00:00", "2045-12-01T13:45:00+13:45"},
         // Local mean time, before the zones of 1893 and 1906.
         {"Europe/Berlin", "1890-01-01T00:00:00", "1890-01-01T00:53:28+00:53:28"},
         {"Asia/Kolkata", "1900-01-01T00:00:00", "1900-01-01T05:21:10+05:21:10"},
@@ -151,6 +159,8 @@ TEST(ZonedText, ReadsLocalTimesInTheZone) {
         {"America/St_Johns", "2026-01-15T08:30", "2026-01-15T12:00:00"},
         {"Pacific/Chatham", "2026-12-26T15:27:07", "2026-12-26T01:42:07"},
         {"Pacific/Chatham", "2026-07-01T12:45", "2026-07-01T00:00:00"},
+        {"Europe/Berlin", "2040-07-01T14:00", "2040-07-01T12:00:00"},
+        {"Europe/Berlin", "2040-12-01T13:00", "2040-12-01T12:00:00"},
         {"UTC", "2026-12-26T01:42:07.250", "2026-12-26T01:42:07.250"},
     };
     for (const Case& c : cases) {
@@ -176,11 +186,13 @@ TEST(ZonedText, RefusesTheTimesTheClocksSkipOrShowTwice) {
         {"Europe/Berlin", "2026-03-29T02:59:59.999", skipped, "2026-03-29T02:00:00+01:00", "2026-03-29T03:00:00+02:00"},
         {"America/St_Johns", "2026-03-08T02:30", skipped, "2026-03-08T02:00:00-03:30", "2026-03-08T03:00:00-02:30"},
         {"Pacific/Chatham", "2026-09-27T03:00", skipped, "2026-09-27T02:45:00+12:45", "2026-09-27T03:45:00+13:45"},
+        {"Europe/Berlin", "2040-03-25T02:30", skipped, "at 2040-03-25T02:00:00+01:00", "to 2040-03-25T03:00:00+02:00"},
         {"Europe/Berlin", "2026-10-25T02:00", doubled, "as 2026-10-25T02:00:00+02:00", "as 2026-10-25T02:00:00+01:00"},
         {"Europe/Berlin", "2026-10-25T02:59:59.999", doubled, "2026-10-25T02:59:59.999+02:00",
          "2026-10-25T02:59:59.999+01:00"},
         {"America/St_Johns", "2026-11-01T01:30", doubled, "2026-11-01T01:30:00-02:30", "2026-11-01T01:30:00-03:30"},
         {"Pacific/Chatham", "2026-04-05T03:00", doubled, "2026-04-05T03:00:00+13:45", "2026-04-05T03:00:00+12:45"},
+        {"Europe/Berlin", "2040-10-28T02:30", doubled, "2040-10-28T02:30:00+02:00", "2040-10-28T02:30:00+01:00"},
     };
     for (const Case& c : cases) {
         const Zone zone = findZone(c.zone, std::nullopt);
@@ -218,6 +230,19 @@ TEST(Zone, IsFoundByNameOrFromTheEnvironment) {
         const Zone zone = findZone(c.name, c.tz);
         EXPECT_EQ(zone.name(), c.found) << c.name;
         EXPECT_EQ(zone.offsetSecondsAt(utc("2026-12-26T01:42:07")), c.offsetInDecember2026) << c.name;
+    }
+}
+
+// Greenland's rule after 2037 changes the clocks at -1:00 on the last Sunday
+// of March, a form the date library's POSIX reader refuses: the zone answers
+// rightly or not at all, never with the standard time of the date library.
+TEST(Zone, NeverFallsBackToStandardTimePastTheListedChanges) {
+    const Zone nuuk = findZone("America/Nuuk", std::nullopt);
+    EXPECT_EQ(nuuk.offsetSecondsAt(utc("2026-07-01T12:00")), -3600);
+    try {
+        EXPECT_EQ(nuuk.offsetSecondsAt(utc("2040-07-01T12:00")), -3600);
+    } catch (const ZoneError& error) {
+        EXPECT_THAT(error.what(), HasSubstr("America/Nuuk after 2037"));
     }
 }
 

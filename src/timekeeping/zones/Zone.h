@@ -8,20 +8,23 @@
 // the program's UTC instants do; offsets are seconds east of Greenwich (so
 // +3600 for Central European Time), the sign of ISO 8601's "+01:00".
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "timekeeping/zones/LocalDateTime.h"
 
-namespace date {
-class time_zone;
-}
-
 namespace jupiter::timekeeping::zones {
 
-// A zone, by value; the rules it refers to belong to the tz database, which
-// lives as long as the program.
+// A zone, by value: copies share its rules, which do not change.
+//
+// Its rules are the tz database's listed changes and, after the last of them,
+// the rule its zone file gives for every later year (ZoneFile.h). Three zones
+// of the 2025 database (America/Nuuk and two of its links) write that rule in
+// a form the POSIX reader of the date library cannot read (a change at a
+// negative hour); for instants after their listed changes these zones throw
+// ZoneError rather than guess.
 class Zone {
 public:
     static Zone utc();
@@ -39,11 +42,12 @@ public:
     std::int64_t instantOf(const LocalDateTime& local) const;
 
 private:
-    Zone(std::string name, const date::time_zone* rules) : name_(std::move(name)), rules_(rules) {}
+    struct Rules;
+    Zone(std::string name, std::shared_ptr<const Rules> rules) : name_(std::move(name)), rules_(std::move(rules)) {}
     friend Zone findZone(std::string_view name, std::optional<std::string_view> tzVariable);
 
     std::string name_;
-    const date::time_zone* rules_ = nullptr;  // none for UTC, which needs no database
+    std::shared_ptr<const Rules> rules_;  // none for UTC, which needs no database
 };
 
 // "UTC"; an IANA name such as "Europe/Berlin" or "America/St_Johns"; or

@@ -21,10 +21,10 @@ namespace jupiter::timekeeping::zones {
 //
 // Its rules are the tz database's listed changes and, after the last of them,
 // the rule its zone file gives for every later year (ZoneFile.h). Three zones
-// of the 2025 database (America/Nuuk and two of its links) write that rule in
-// a form the POSIX reader of the date library cannot read (a change at a
-// negative hour); for instants after their listed changes these zones throw
-// ZoneError rather than guess.
+// of the 2025 database (America/Nuuk, its old name America/Godthab, and
+// America/Scoresbysund) write that rule in a form the POSIX reader of the date
+// library cannot read (a change at a negative hour); for instants after their
+// listed changes (2037) these zones throw ZoneError rather than guess.
 class Zone {
 public:
     static Zone utc();
@@ -36,9 +36,10 @@ public:
     int offsetSecondsAt(std::int64_t utcMilliseconds) const;
 
     // The instant at which the zone's clocks show `local`. Throws ZoneError for
-    // a time the clocks skip when they go forward (naming the last reading
-    // before the change and the first after it) and for one they show twice
-    // when they go back (naming both instants with their offsets).
+    // a time the clocks skip when they go forward (naming the moment of the
+    // change as read on the old offset and on the new: the readings on either
+    // side of the gap) and for one they show twice when they go back (naming
+    // both instants with their offsets).
     std::int64_t instantOf(const LocalDateTime& local) const;
 
 private:

@@ -13,13 +13,18 @@
 // from the Earth's centre. The pole of the Earth is taken as fixed in the
 // ground (polar motion, below 0.5", is not known to the program).
 //
-// Refraction: ERFA's model (eraRefco, A tan z + B tan^3 z, fitted to ray
-// tracing through a model atmosphere; eraAtioq continues it smoothly below
-// the horizon) for the air of the standard atmosphere at the site's height
-// (Atmosphere.h), 34' at the horizon at sea level. Within a few degrees of
-// the horizon every refraction model is poor: the real bending there depends
-// on the temperature profile of the lowest air and changes from night to
-// night by several arcminutes.
+// Refraction: ERFA's model (eraRefco: A tan z + B tan^3 z, fitted to ray
+// tracing through a model atmosphere) for the air of the standard atmosphere
+// at the site's height (Atmosphere.h). Above 15 degrees of altitude it agrees
+// with the Astronomical Almanac's formula to 2"; at 10 degrees it gives 5.2'
+// at sea level, 9" less than Bennett's formula. Lower down it falls
+// increasingly short of Bennett's (by 0.4' at 6 degrees, 3' at 3 degrees), and
+// from about 3.5 degrees to below the horizon eraAtioq holds it near 11' (at
+// sea level) where Bennett's reaches 34' at the horizon: altitudes there come
+// out up to 0.4 degrees low. Within a few degrees of the horizon every
+// refraction model is poor in any case: the bending depends on the
+// temperature of the lowest air and changes from night to night by several
+// arcminutes.
 #include "site/Atmosphere.h"
 #include "site/Site.h"
 #include "site/Sky.h"

@@ -78,8 +78,8 @@ Sky skyAt(Moment moment, const EarthOrbit& orbit);
 // The sky at a moment within a day of `reference`, for the many evaluations of
 // a search: the Earth turned to the moment's rotation angle and moved along
 // its velocity, the precession-nutation and the velocity of the reference
-// kept. In a day these move the places by less than 0.3"; skyNear costs a
-// thirtieth of skyAt.
+// kept. In a day these move the places by less than 0.3" (0.21" at most over
+// 2000-2030 at 69.65 degrees north); skyNear costs 0.1 us against skyAt's 30.
 Sky skyNear(const Sky& reference, Moment moment);
 
 // The apparent place of date, seen from the Earth's centre.

@@ -29,7 +29,9 @@ HorizontalPlace placeInTheSky(eraASTROM parameters, std::array<double, 3> siteFr
 
 }  // namespace
 
-SiteSky siteSkyAt(const Sky& sky, const Site& site) { return siteSkyAt(sky, site, standardAtmosphereAt(site.heightMetres)); }
+SiteSky siteSkyAt(const Sky& sky, const Site& site) {
+    return siteSkyAt(sky, site, standardAtmosphereAt(site.heightMetres));
+}
 
 SiteSky siteSkyAt(const Sky& sky, const Site& site, const Atmosphere& air) {
     double refractionA = 0, refractionB = 0;  // radians: the refraction is A tan z + B tan^3 z

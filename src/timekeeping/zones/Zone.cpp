@@ -177,7 +177,8 @@ Zone findZone(std::string_view name, std::optional<std::string_view> tzVariable)
         try {
             systemName = date::current_zone()->name();
         } catch (const std::runtime_error&) {
-            throw ZoneError("the system's time zone cannot be found (/etc/localtime); name a zone such as Europe/Berlin");
+            throw ZoneError(
+                "the system's time zone cannot be found (/etc/localtime); name a zone such as Europe/Berlin");
         }
         return Zone(systemName, Zone::Rules::find(systemName));
     }

@@ -14,7 +14,8 @@ build=(
   g++ cmake make pkg-config
   libsdl2-dev libx11-dev libpng-dev zlib1g-dev
   console-setup-linux            # the Terminus 8x14 console font
-  liberfa-dev                    # TAI - UTC for jupiter-tables (ERFA)
+  liberfa-dev                    # TAI - UTC and the observer's sky for jupiter-tables (ERFA)
+  libhowardhinnant-date-dev      # time zones from the IANA tz database (tzdata comes with it)
   libswe-dev swe-basic-data swe-sat-data  # JPL's ephemerides for jupiter-tables (Swiss Ephemeris)
 )
 test=(

@@ -1,0 +1,60 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "timekeeping/zones/ZonedText.h"
+
+#include <cstdlib>
+
+#include "timekeeping/zones/ZoneError.h"
+
+namespace jupiter::timekeeping::zones {
+namespace {
+
+constexpr int secondsPerMinute = 60;
+constexpr int secondsPerHour = 3600;
+
+// The first and last instants the program writes: 0000-01-01T00:00Z and
+// 9999-12-31T23:59:59.999Z.
+constexpr std::int64_t earliestInstant = -62167219200000;
+constexpr std::int64_t latestInstant = 253402300799999;
+
+void appendTwoDigits(std::string& out, int value) {
+    out += static_cast<char>('0' + value / 10);
+    out += static_cast<char>('0' + value % 10);
+}
+
+}  // namespace
+
+void appendOffset(std::string& out, int offsetSeconds) {
+    out += offsetSeconds < 0 ? '-' : '+';
+    const int magnitude = std::abs(offsetSeconds);
+    appendTwoDigits(out, magnitude / secondsPerHour);
+    out += ':';
+    appendTwoDigits(out, magnitude % secondsPerHour / secondsPerMinute);
+    if (const int seconds = magnitude % secondsPerMinute; seconds != 0) {
+        out += ':';
+        appendTwoDigits(out, seconds);
+    }
+}
+
+void appendInstantAtOffset(std::string& out, std::int64_t utcMilliseconds, int offsetSeconds) {
+    appendLocalDateTime(out, localDateTimeFromWallClock(utcMilliseconds + offsetSeconds * millisecondsPerSecond));
+    appendOffset(out, offsetSeconds);
+}
+
+void appendZonedInstant(std::string& out, std::int64_t utcMilliseconds, const Zone& zone) {
+    appendInstantAtOffset(out, utcMilliseconds, zone.offsetSecondsAt(utcMilliseconds));
+}
+
+std::string formatZonedInstant(std::int64_t utcMilliseconds, const Zone& zone) {
+    std::string text;
+    appendZonedInstant(text, utcMilliseconds, zone);
+    return text;
+}
+
+std::int64_t readLocalTimeIn(std::string_view text, const Zone& zone) {
+    const std::int64_t instant = zone.instantOf(parseLocalDateTime(text));
+    if (instant < earliestInstant || instant > latestInstant)
+        throw ZoneError("the time in UTC must fall in the years 0000 to 9999");
+    return instant;
+}
+
+}  // namespace jupiter::timekeeping::zones

@@ -12,9 +12,9 @@ namespace {
 
 using timekeeping::deltat::deltaTSourceName;
 
-// The columns of an instant, for any row that holds one.
+// The physical ephemeris of an instant, for any row that holds one.
 template <class Row>
-constexpr std::array<Column<Row>, 19> instantColumns() {
+constexpr std::array<Column<Row>, 19> ephemerisOfTheInstant() {
     using K = ColumnKind;
     // clang-format off
     return {{
@@ -60,20 +60,22 @@ constexpr std::array<Column<Row>, 19> instantColumns() {
     // clang-format on
 }
 
-constexpr auto ephemerisTable = instantColumns<EphemerisRow>();
+// Every column of an instant, for any row that holds one.
+template <class Row>
+constexpr auto instantColumns() {
+    return concatenate(ephemerisOfTheInstant<Row>());
+}
 
-// A transit row's own two columns after those of its instant.
-constexpr auto transitTable = [] {
-    const auto instant = instantColumns<TransitRow>();
-    std::array<Column<TransitRow>, instant.size() + 2> columns{};
-    for (std::size_t i = 0; i < instant.size(); ++i) columns[i] = instant[i];
-    columns[instant.size()] = {"system", "rotation system of a transit: I, II or III", ColumnKind::text, 0, 6, nullptr,
-                               [](std::string& out, const TransitRow& r) { out += systemName(r.system); }};
-    columns[instant.size() + 1] = {"longitude", "the longitude that transits, drifted to the time, degrees",
-                                   ColumnKind::number, 2, 9,
-                                   [](const TransitRow& r) { return r.longitudeDegrees; }, nullptr};
-    return columns;
-}();
+// A transit row's own two columns.
+constexpr std::array<Column<TransitRow>, 2> ofTheTransit{{
+    {"system", "rotation system of a transit: I, II or III", ColumnKind::text, 0, 6, nullptr,
+     [](std::string& out, const TransitRow& r) { out += systemName(r.system); }},
+    {"longitude", "the longitude that transits, drifted to the time, degrees", ColumnKind::number, 2, 9,
+     [](const TransitRow& r) { return r.longitudeDegrees; }, nullptr},
+}};
+
+constexpr auto ephemerisTable = instantColumns<EphemerisRow>();
+constexpr auto transitTable = concatenate(instantColumns<TransitRow>(), ofTheTransit);
 
 template <class Row>
 bool hasColumn(std::span<const Column<Row>> table, std::string_view name) {

@@ -3,6 +3,9 @@
 // The columns of each listing: one name for the text header, the CSV header
 // row and the JSON keys, and how each value is read from a row. Numbers are
 // read unrounded; the writers round them for text and CSV.
+#include <algorithm>
+#include <array>
+#include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
@@ -24,6 +27,15 @@ struct Column {
     double (*number)(const Row&) = nullptr;
     void (*appendText)(std::string& out, const Row&) = nullptr;
 };
+
+// The columns of several tables one after another, as one table.
+template <class Row, std::size_t... Sizes>
+constexpr auto concatenate(const std::array<Column<Row>, Sizes>&... tables) {
+    std::array<Column<Row>, (Sizes + ...)> all{};
+    std::size_t next = 0;
+    ((std::copy(tables.begin(), tables.end(), all.begin() + static_cast<std::ptrdiff_t>(next)), next += Sizes), ...);
+    return all;
+}
 
 // Every column of a listing, in the default order.
 std::span<const Column<EphemerisRow>> ephemerisColumns();

@@ -20,10 +20,6 @@ void requireOneFrame(const Places& places, const RotationModel& rotation) {
         throw std::invalid_argument("the positions and the rotation model are in different frames");
 }
 
-double nodeAngleDegrees(const Places& places, const PoleDirection& pole) {
-    return subEarthNodeAngle(places.jupiterRightAscension, places.jupiterDeclination, pole.rightAscension,
-                             pole.declination);
-}
 
 }  // namespace
 
@@ -32,7 +28,7 @@ double centralMeridianDegrees(MeridianSystem system, const Places& places, const
     requireOneFrame(places, rotation);
     const PoleDirection pole = orientation::poleDirection(rotation.pole, instant.centuriesFrom1900);
     return unroundedCentralMeridianDegrees(rotation.meridian(system), instant.daysFromJ2000, places.lightTimeDays,
-                                           pole.centuriesFromJ2000, nodeAngleDegrees(places, pole));
+                                           pole.centuriesFromJ2000, subEarthGeometry(places, pole).nodeAngleDegrees);
 }
 
 // The report's quantities are formed as the report forms them; the places
@@ -42,11 +38,12 @@ ObserverQuantities observerQuantities(const Places& places, const RotationModel&
     requireOneFrame(places, rotation);
     ObserverQuantities result;
     const PoleDirection pole = orientation::poleDirection(rotation.pole, instant.centuriesFrom1900);
+    const SubEarthGeometry geometry = subEarthGeometry(places, pole);
     result.report = formReport(places, pole, rotation.meridian(MeridianSystem::I),
-                               rotation.meridian(MeridianSystem::II), instant);
+                               rotation.meridian(MeridianSystem::II), instant, geometry);
     const EphemerisResult& report = result.report;
 
-    const double nodeAngle = nodeAngleDegrees(places, pole);
+    const double nodeAngle = geometry.nodeAngleDegrees;
     result.phaseCorrectionDegrees = phaseCorrectionDegrees(report.phaseAngle, places.jupiterHeliocentricLongitude,
                                                            places.earthHeliocentricLongitude);
     for (MeridianSystem system : orientation::meridianSystems) {

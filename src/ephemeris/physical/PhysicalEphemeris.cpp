@@ -29,14 +29,21 @@ double arcsineDegrees(double s) { return std::atan(s / std::sqrt(1 - s * s)) * d
 
 }  // namespace
 
-// a, d: Jupiter's right ascension and declination; a0, d0: the pole's; all radians.
-double subEarthNodeAngle(double a, double d, double a0, double d0) {
+DirectionAngles directionAngles(double a, double d, double a0, double d0) {
     const double h = a0 - a;
-    const double den = cos(d) * sin(h);
-    const double num = sin(d0) * cos(d) * cos(h) - cos(d0) * sin(d);
+    return {sin(d), cos(d), sin(d0), cos(d0), sin(h), cos(h)};
+}
+
+double subEarthNodeAngle(const DirectionAngles& t) {
+    const double den = t.cosDeclination * t.sinHourAngle;
+    const double num = t.sinPoleDeclination * t.cosDeclination * t.cosHourAngle - t.cosPoleDeclination * t.sinDeclination;
     double angle = std::atan(num / den) * degreesPerRadian;
     if (den < 0) angle = angle + 180;
     return angle;
+}
+
+double subEarthNodeAngle(double a, double d, double a0, double d0) {
+    return subEarthNodeAngle(directionAngles(a, d, a0, d0));
 }
 
 double unroundedCentralMeridianDegrees(const PrimeMeridian& meridian, double daysFromJ2000, double lightTimeDays,
@@ -54,19 +61,27 @@ double centralMeridian(const PrimeMeridian& meridian, double daysFromJ2000, doub
     return std::floor(degrees * 100 + 0.5) / 100;
 }
 
-double earthDeclination(double a, double d, double a0, double d0) {
-    const double s = -sin(d0) * sin(d) - cos(d0) * cos(d) * cos(a0 - a);
+double earthDeclination(const DirectionAngles& t) {
+    const double s = -t.sinPoleDeclination * t.sinDeclination - t.cosPoleDeclination * t.cosDeclination * t.cosHourAngle;
     return arcsineDegrees(s);
 }
 
-double axisPositionAngle(double a, double d, double a0, double d0) {
-    const double num = cos(d0) * sin(a0 - a);
-    const double den = sin(d0) * cos(d) - cos(d0) * sin(d) * cos(a0 - a);
+double earthDeclination(double a, double d, double a0, double d0) {
+    return earthDeclination(directionAngles(a, d, a0, d0));
+}
+
+double axisPositionAngle(const DirectionAngles& t) {
+    const double num = t.cosPoleDeclination * t.sinHourAngle;
+    const double den = t.sinPoleDeclination * t.cosDeclination - t.cosPoleDeclination * t.sinDeclination * t.cosHourAngle;
     double p = std::atan(num / den) * degreesPerRadian;
     if (den < 0) p = p + 180;
     if (p < 0) p = p + 360;
     if (p >= 360) p = p - 360;
     return p;
+}
+
+double axisPositionAngle(double a, double d, double a0, double d0) {
+    return axisPositionAngle(directionAngles(a, d, a0, d0));
 }
 
 double angularDiameter(double earthJupiterDistanceAu) { return diameterAtOneAuArcSeconds / earthJupiterDistanceAu; }
@@ -98,8 +113,22 @@ double apparentAxisPositionAngle(const positions::ApparentPlace& apparent, const
 
 }  // namespace
 
+SubEarthGeometry subEarthGeometry(const Places& places, const PoleDirection& pole) {
+    SubEarthGeometry geometry;
+    geometry.angles =
+        directionAngles(places.jupiterRightAscension, places.jupiterDeclination, pole.rightAscension, pole.declination);
+    geometry.nodeAngleDegrees = subEarthNodeAngle(geometry.angles);
+    return geometry;
+}
+
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant) {
+    return formReport(places, pole, systemI, systemII, instant, subEarthGeometry(places, pole));
+}
+
+EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
+                           const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
+                           const SubEarthGeometry& geometry) {
     if (places.frame != pole.frame) throw std::invalid_argument("the positions and the pole are in different frames");
     EphemerisResult result;
     result.sunEarthDistance = places.sunEarthDistanceAu;
@@ -111,16 +140,15 @@ EphemerisResult formReport(const Places& places, const PoleDirection& pole, cons
     result.poleRightAscension = pole.rightAscension;
     result.poleDeclination = pole.declination;
 
-    const double a = result.jupiterRightAscension, d = result.jupiterDeclination;
-    const double a0 = result.poleRightAscension, d0 = result.poleDeclination;
-    const double nodeAngle = subEarthNodeAngle(a, d, a0, d0);
+    const DirectionAngles& angles = geometry.angles;
+    const double nodeAngle = geometry.nodeAngleDegrees;
     const double days = instant.daysFromJ2000, centuries = result.centuriesFromJ2000;
     result.centralMeridianI = centralMeridian(systemI, days, places.lightTimeDays, centuries, nodeAngle);
     result.centralMeridianII = centralMeridian(systemII, days, places.lightTimeDays, centuries, nodeAngle);
 
-    result.earthDeclination = earthDeclination(a, d, a0, d0);
-    result.axisPositionAngle = places.apparent ? apparentAxisPositionAngle(*places.apparent, pole)
-                                               : axisPositionAngle(a, d, a0, d0);
+    result.earthDeclination = earthDeclination(angles);
+    result.axisPositionAngle =
+        places.apparent ? apparentAxisPositionAngle(*places.apparent, pole) : axisPositionAngle(angles);
     result.angularDiameter = angularDiameter(result.earthJupiterDistance);
     const double r = result.sunJupiterDistance, delta = result.earthJupiterDistance;
     const double bigR = result.sunEarthDistance;

@@ -16,8 +16,21 @@ using orientation::PoleDirection;
 using orientation::PrimeMeridian;
 using positions::Places;
 
+// The sines and cosines of the three angles that the node, the declination
+// of the Earth and the position angle are formed from, each taken once: the
+// declinations of Jupiter (d) and of its pole (d0), and the pole's right
+// ascension less Jupiter's (a0 - a), all radians.
+struct DirectionAngles {
+    double sinDeclination, cosDeclination;
+    double sinPoleDeclination, cosPoleDeclination;
+    double sinHourAngle, cosHourAngle;  // of a0 - a
+};
+DirectionAngles directionAngles(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
+                                double poleRightAscensionRadians, double poleDeclinationRadians);
+
 // Angle in Jupiter's equator from the node on the Earth's equator to the
 // direction of the Earth, degrees, -90 to 270.
+double subEarthNodeAngle(const DirectionAngles& angles);
 double subEarthNodeAngle(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
                          double poleRightAscensionRadians, double poleDeclinationRadians);
 // The central meridian of a system at the instant the light left Jupiter,
@@ -29,9 +42,11 @@ double centralMeridian(const PrimeMeridian& meridian, double daysFromJ2000, doub
                        double centuriesFromJ2000, double nodeAngleDegrees);
 
 // Declination of the Earth above Jupiter's equator, degrees.
+double earthDeclination(const DirectionAngles& angles);
 double earthDeclination(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
                         double poleRightAscensionRadians, double poleDeclinationRadians);
 // Position angle of the axis from north through east, degrees, 0 to below 360.
+double axisPositionAngle(const DirectionAngles& angles);
 double axisPositionAngle(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
                          double poleRightAscensionRadians, double poleDeclinationRadians);
 // Equatorial diameter, arc seconds.
@@ -49,5 +64,16 @@ double magnitude(double sunJupiterDistanceAu, double earthJupiterDistanceAu, dou
 // different frames.
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant);
+
+// The angles and the node that every meridian shares, for one direction and
+// pole, and the report formed from them when they are at hand already.
+struct SubEarthGeometry {
+    DirectionAngles angles;
+    double nodeAngleDegrees = 0;
+};
+SubEarthGeometry subEarthGeometry(const Places& places, const PoleDirection& pole);
+EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
+                           const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
+                           const SubEarthGeometry& geometry);
 
 }  // namespace jupiter::ephemeris::physical

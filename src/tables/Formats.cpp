@@ -67,7 +67,7 @@ public:
     }
     void text(std::string& out, std::string_view value) override {
         separate(out);
-        out += csvField(value);
+        appendCsvField(out, value);
     }
     void endRow(std::string& out) override { out += csvLineEnd; }
     void end(std::string&) override {}
@@ -128,15 +128,18 @@ std::unique_ptr<RowFormat> makeFormat(OutputFormat format) {
     return std::make_unique<TextFormat>();
 }
 
-std::string csvField(std::string_view text) {
+void appendCsvField(std::string& out, std::string_view text) {
     const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-    if (std::none_of(text.begin(), text.end(), special)) return std::string(text);
-    std::string quoted = "\"";
-    for (char c : text) {
-        if (c == '"') quoted += '"';
-        quoted += c;
+    if (std::none_of(text.begin(), text.end(), special)) {
+        out += text;
+        return;
     }
-    return quoted + "\"";
+    out += '"';
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    out += '"';
 }
 
 }  // namespace jupiter::tables

@@ -33,8 +33,8 @@ public:
 
 std::unique_ptr<RowFormat> makeFormat(OutputFormat format);
 
-// A field as RFC 4180 writes it: quoted when it holds a comma, a quote or a
-// line break, with quotes doubled.
-std::string csvField(std::string_view text);
+// Appends a field as RFC 4180 writes it: quoted when it holds a comma, a
+// quote or a line break, with quotes doubled.
+void appendCsvField(std::string& out, std::string_view text);
 
 }  // namespace jupiter::tables

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The desktop program's screen for the page's tests: runs the main flow on
 // answers from standard input, as a piped run does, and writes the screen
-// model as it stands at each question to a PPM file, so that what the file
-// holds at the end is the screen of the last question asked.
-// Usage: native_screen OUTPUT.ppm < answers
+// model as it stands at each question: PREFIX.ppm the pixels and PREFIX.txt
+// the 80 x 25 text grid, so that the files hold at the end the screen of the
+// last question asked, and PREFIX.questions the cursor's row at each
+// question, one a line.
+// Usage: native_screen PREFIX < answers
 #include <fstream>
 #include <iostream>
 
@@ -18,6 +20,10 @@ namespace {
 
 using namespace jupiter::console;
 
+void checkWritten(std::ofstream& file, const std::string& path) {
+    if (!file.flush()) throw ConsoleFailure(path + ": write error");
+}
+
 void writePpm(const ScreenModel& screen, const std::string& path) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     file << "P6\n" << screenWidth << ' ' << screenHeight << "\n255\n";
@@ -25,24 +31,39 @@ void writePpm(const ScreenModel& screen, const std::string& path) {
         const Rgb& c = egaPalette[colour];
         file.put(static_cast<char>(c.red)).put(static_cast<char>(c.green)).put(static_cast<char>(c.blue));
     }
-    if (!file.flush()) throw ConsoleFailure(path + ": write error");
+    checkWritten(file, path);
+}
+
+void writeText(const ScreenModel& screen, const std::string& path) {
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    for (int row = 1; row <= textRows; ++row) file << screen.rowText(row, textColumns) << '\n';
+    checkWritten(file, path);
 }
 
 class ScreenAtEachQuestion : public Display {
 public:
-    explicit ScreenAtEachQuestion(std::string path) : path_(std::move(path)) {}
+    explicit ScreenAtEachQuestion(const std::string& prefix)
+        : prefix_(prefix), questions_(prefix + ".questions", std::ios::binary | std::ios::trunc) {}
     std::optional<std::string> readLine(ScreenModel& screen) override {
-        writePpm(screen, path_);
+        write(screen);
         return piped_.readLine(screen);
     }
     void waitForKey(ScreenModel& screen) override {
-        writePpm(screen, path_);
+        write(screen);
         piped_.waitForKey(screen);
     }
     void finish(ScreenModel& screen) override { piped_.finish(screen); }
 
 private:
-    std::string path_;
+    void write(const ScreenModel& screen) {
+        writePpm(screen, prefix_ + ".ppm");
+        writeText(screen, prefix_ + ".txt");
+        questions_ << screen.rowText(screen.cursorRow()) << '\n';
+        checkWritten(questions_, prefix_ + ".questions");
+    }
+
+    std::string prefix_;
+    std::ofstream questions_;
     PipedDisplay piped_{std::cin, std::cout};
 };
 
@@ -50,7 +71,7 @@ private:
 
 int main(int argc, char** argv) {
     if (argc != 2) {
-        std::cerr << "usage: native_screen OUTPUT.ppm < answers\n";
+        std::cerr << "usage: native_screen PREFIX < answers\n";
         return 2;
     }
     ScreenAtEachQuestion display(argv[1]);

@@ -10,8 +10,8 @@
 #include "console/Palette.h"
 #include "console/displays/PngImage.h"
 
-// The page's side of the display lives in web/page.js, which the build puts in
-// front of the program's JavaScript; these imports are its entry points.
+// The page's side of the display lives in web/page/, which the build puts
+// into the program's JavaScript; these imports are its entry points.
 
 // Waits, suspended, until a key is in the page's queue (listed in ASYNCIFY_IMPORTS).
 EM_JS(void, jupiter_waitForKey, (), {
@@ -32,13 +32,15 @@ EM_JS(void, jupiter_openPicture, (int width, int height, const int* imageRows, i
 // excluded) of the RGBA screen into the canvas.
 EM_JS(void, jupiter_putPixels, (const unsigned char* rgba, int width, int height, int left, int top, int right,
                                 int bottom), {
-    jupiterPage.putPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), width, height,
-                          left, top, right - left, bottom - top);
+    jupiterPage.putPixels(new Uint8ClampedArray(HEAPU8.buffer, rgba, width * height * 4), left, top, right - left,
+                          bottom - top);
 });
 EM_JS(void, jupiter_placeCursor, (int x, int y, int width, int height, int red, int green, int blue), {
     jupiterPage.placeCursor(x, y, width, height, "rgb(" + red + "," + green + "," + blue + ")");
 });
 EM_JS(void, jupiter_hideCursor, (), { jupiterPage.hideCursor(); });
+// Hands rows of text (UTF-8, one a line) to the page, which has them read out.
+EM_JS(void, jupiter_speak, (const char* rows), { jupiterPage.speak(UTF8ToString(rows)); });
 EM_JS(void, jupiter_restoreFiles, (), { jupiterPage.restoreFiles(FS); });
 EM_JS(void, jupiter_keepFiles, (), { jupiterPage.keepFiles(FS); });
 EM_JS(void, jupiter_end, (), { jupiterPage.end(); });
@@ -46,8 +48,10 @@ EM_JS(void, jupiter_end, (), { jupiterPage.end(); });
 namespace jupiter::console {
 namespace {
 
-// The kinds of key the page queues, as web/page.js numbers them.
-enum class KeyKind { none = 0, text = 1, paste = 2, enter = 3, backspace = 4, escape = 5, other = 6 };
+// The kinds of key the page queues, as web/page/keyboard.js numbers them. A
+// composition carries the whole of a word an on-screen keyboard is still
+// composing (empty once it is committed, which comes as text).
+enum class KeyKind { none = 0, text = 1, paste = 2, enter = 3, backspace = 4, escape = 5, other = 6, composition = 7 };
 
 constexpr int cursorThickness = 2;  // pixel rows at the bottom of the cell, as in the window
 
@@ -63,6 +67,16 @@ std::optional<Key> takeKey() {
     jupiter_takeKey(text.data(), static_cast<int>(text.size()));
     text.resize(text.find('\0'));
     return Key{kind, std::move(text)};
+}
+
+// The rows written since the last question, for the page to read out: those
+// that scrolled off first, then those on the screen, the question among them.
+void speakWrittenRows(ScreenModel& screen) {
+    ScreenModel::WrittenText written = screen.takeWrittenText();
+    std::string rows;
+    for (const std::string& row : written.departedRows) rows += row + '\n';
+    for (int row : written.rows) rows += screen.rowText(row) + '\n';
+    if (!rows.empty()) jupiter_speak(rows.c_str());
 }
 
 std::array<std::uint8_t, 4> rgbaOf(std::uint8_t colour) {
@@ -116,7 +130,9 @@ void WebDisplay::show(const ScreenModel& screen, bool cursorShown) {
 
 std::optional<std::string> WebDisplay::readLine(ScreenModel& screen) {
     jupiter_keepFiles();
+    speakWrittenRows(screen);
     LineEditor editor;
+    std::string composing;  // shown after the typed text until it is committed
     show(screen, true);
     for (;;) {
         jupiter_waitForKey();
@@ -127,16 +143,18 @@ std::optional<std::string> WebDisplay::readLine(ScreenModel& screen) {
                 case KeyKind::paste: editor.paste(key->text); break;
                 case KeyKind::backspace: editor.backspace(); break;
                 case KeyKind::escape: editor.clear(); break;
+                case KeyKind::composition: composing = key->text; break;
                 case KeyKind::none:
                 case KeyKind::other: break;
             }
         }
-        show(screen.withTypedText(editor.text()), true);
+        show(screen.withTypedText(editor.text() + composing), true);
     }
 }
 
 void WebDisplay::waitForKey(ScreenModel& screen) {
     jupiter_keepFiles();
+    speakWrittenRows(screen);
     show(screen, false);
     jupiter_waitForKey();
     (void)takeKey();
@@ -144,6 +162,7 @@ void WebDisplay::waitForKey(ScreenModel& screen) {
 
 void WebDisplay::finish(ScreenModel& screen) {
     jupiter_keepFiles();
+    speakWrittenRows(screen);
     show(screen, false);
     jupiter_end();
 }

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The display for the web page: the screen model in a canvas at the original
-// 4:3 shape, with the window's line editing at a blinking cursor, and the
-// working directory's files kept in the browser's storage. The page's key
+// 4:3 shape, with the window's line editing at a blinking cursor, the rows of
+// text it writes handed to the page to be read out, and the working
+// directory's files kept in the browser's storage. The page's key
 // events wake the program's sequential flow, which waits for them suspended
 // (Asyncify), so an idle page runs no code.
 #include <array>

@@ -22,6 +22,7 @@ test=(
   nodejs                         # the reference ephemerides from npm (tests/reference)
   xvfb xdotool imagemagick tmux  # driving the window and the terminal in tests
   x11-utils                      # xwininfo and xprop: the window's size and hints
+  strace                         # the settings file's fsync before its rename
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
 )
 packaging=(

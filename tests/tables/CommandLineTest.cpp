@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "console/Numbers.h"
+#include "tables/Arguments.h"
 #include "tables/Columns.h"
 #include "tables/TablesProgram.h"
 #include "tables/UsageError.h"
@@ -104,6 +105,13 @@ TEST(Duration, IsANumberWithAUnit) {
         EXPECT_THROW(parseDurationMilliseconds(bad, "--step"), UsageError) << bad;
 }
 
+TEST(CommandLine, TakesATableOfExactlyTheLargestRowCount) {
+    // 999,999 s at 1 s steps, both ends included; one second more is refused above.
+    const std::vector<std::string_view> arguments{"--from", "2026-01-01T00:00Z", "--to", "2026-01-12T13:46:39Z",
+                                                  "--step", "1s"};
+    EXPECT_NO_THROW(parseArguments(arguments, someNow));
+}
+
 // Each refusal: status 2, a message that says what is wrong, and nothing on
 // standard output.
 TEST(CommandLine, RefusesBadUsageWithAMessageAndNoOutput) {
@@ -118,6 +126,7 @@ TEST(CommandLine, RefusesBadUsageWithAMessageAndNoOutput) {
         {{"--from", "2026-12-23T00:00Z", "--to", "2026-12-24T00:00Z", "--step", "0m"}, "must be positive"},
         {{"--from", "2026-12-23T00:00Z", "--to", "2026-12-24T00:00Z", "--step", "-10m"}, "must be positive"},
         {{"--from", "2026-01-01T00:00Z", "--to", "2028-01-01T00:00Z", "--step", "1m"}, "more than the 1000000"},
+        {{"--from", "2026-01-01T00:00Z", "--to", "2026-01-12T13:46:40Z", "--step", "1s"}, "up to 1000001 rows"},
         {{"--from", "2026-12-23T00:00Z"}, "needs --to"},
         {{"--columns", "utc,cm2,cm4"}, "unknown column 'cm4'"},
         {{"--columns", "utc,longitude"}, "belongs to a transit listing"},

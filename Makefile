@@ -84,22 +84,25 @@ serve: web
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(DEB_DIR) $(WEB_BUILD_DIR) build-web build-web-single
 
-# make install   - build and install under PREFIX (default /usr/local), below DESTDIR if given
-# make uninstall - remove what the last make install of this build folder installed
-#                  (give it the same DESTDIR)
+# make install   - build and install, stripped, under PREFIX (default /usr/local),
+#                  below DESTDIR if given; the build folder records the place
+# make uninstall - remove what make install wrote to the same DESTDIR and PREFIX
 # make deb       - build the Debian package in DEB_DIR (default build-deb) and run lintian on it
+# A relative DESTDIR or PREFIX is taken from the folder make runs in.
 PREFIX ?= /usr/local
 DEB_DIR ?= build-deb
+INSTALL_PLACE = DESTDIR="$(if $(DESTDIR),$(abspath $(DESTDIR)))" PREFIX="$(abspath $(PREFIX))"
 
 .PHONY: install uninstall deb
 
 # Everything the build folder installs: the program, its icons and any other tool.
 install: build
 	@cmake --build $(BUILD_DIR) -j $(JOBS)
-	@DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+	@$(INSTALL_PLACE) cmake --install $(BUILD_DIR) --strip --prefix "$(abspath $(PREFIX))"
 
+# The make that CMake starts must not take DESTDIR from this one's command line.
 uninstall:
-	@DESTDIR="$(DESTDIR)" cmake --build $(BUILD_DIR) --target uninstall
+	@env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL $(INSTALL_PLACE) cmake --build $(BUILD_DIR) --target uninstall
 
 deb:
 	@scripts/install-deps.sh packaging

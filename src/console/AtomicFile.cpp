@@ -6,12 +6,11 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
-#include <memory>
 #include <utility>
 #include <vector>
 
 #include "console/Failures.h"
+#include "console/Links.h"
 
 namespace jupiter::console {
 namespace {
@@ -25,12 +24,6 @@ namespace {
 }
 
 [[noreturn]] void failAsNoFile() { throw ConsoleFailure("Path/File access error"); }
-
-std::string resolvedPath(const std::string& path) {
-    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-    if (!resolved) failWith(errno);  // a dangling link, or a loop of links
-    return resolved.get();
-}
 
 std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -75,24 +68,24 @@ bool directoryWritable(const std::string& directory) { return access(directory.c
 
 }  // namespace
 
-AtomicFile::AtomicFile(const std::string& path) : targetPath_(path) {
+AtomicFile::AtomicFile(const std::string& path) {
+    const LinkTarget target = followTrustedLinks(path);
+    if (target.error != 0) failWith(target.error);  // another user's link, a dangling one, a loop
+    targetPath_ = target.path;
     struct stat entry {};
-    if (lstat(path.c_str(), &entry) != 0) {
+    if (lstat(targetPath_.c_str(), &entry) != 0) {
         if (errno != ENOENT) failWith(errno);
     } else {
-        if (S_ISLNK(entry.st_mode)) targetPath_ = resolvedPath(path);
-        struct stat target {};
-        if (stat(targetPath_.c_str(), &target) != 0) failWith(errno);
-        if (S_ISCHR(target.st_mode)) {
+        if (S_ISCHR(entry.st_mode)) {
             device_ = true;
-        } else if (!S_ISREG(target.st_mode)) {
+        } else if (!S_ISREG(entry.st_mode)) {
             failAsNoFile();  // a directory, pipe, socket or block device holds no settings
         }
         if (access(targetPath_.c_str(), W_OK) != 0) failWith(errno);
         exists_ = true;
-        mode_ = target.st_mode & 07777;
-        owner_ = target.st_uid;
-        group_ = target.st_gid;
+        mode_ = entry.st_mode & 07777;
+        owner_ = entry.st_uid;
+        group_ = entry.st_gid;
     }
     directoryPath_ = directoryOf(targetPath_);
     if (!exists_) {
@@ -115,8 +108,10 @@ void AtomicFile::commit() {
 }
 
 void AtomicFile::writeInPlace(int extraFlags) {
-    // Non-blocking, and checked again once open, in case a pipe has taken the file's place since.
-    WriteDescriptor file(open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | extraFlags));
+    // Non-blocking, no link, and checked again once open, in case a pipe or a
+    // link has taken the file's place since.
+    WriteDescriptor file(
+        open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | extraFlags));
     if (file.get() < 0) failWith(errno);
     struct stat opened {};
     if (fstat(file.get(), &opened) != 0) failWith(errno);

@@ -345,6 +345,72 @@ def another_users_file(mode, expect_written):
     return case
 
 
+# A settings file planted as a link, in a folder of another user's.
+
+# Six lines, so that a program that follows the link shows them as settings.
+SECRET = b"".join(b"user%d:x:%d:%d::/home/user%d:/bin/sh\n" % (n, n, n, n) for n in range(6))
+
+
+def as_user(user):
+    return {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []}
+
+
+def a_link_planted_by_another_user_is_not_followed():
+    # nobody's folder, where nobody links JUPITER.cfg to a file only root may
+    # read; root runs the program there.
+    if os.geteuid() != 0:
+        raise SkipCase()  # only the superuser can act as a second user
+    nobody = pwd.getpwnam("nobody")
+    secret = os.path.join(new_directory(), "secret")  # a root-only folder
+    with open(secret, "wb") as file:
+        file.write(SECRET)
+    os.chmod(secret, 0o600)
+    before = os.stat(secret)
+    directory = new_directory()
+    os.chown(directory, nobody.pw_uid, nobody.pw_gid)
+    link = os.path.join(directory, "JUPITER.cfg")
+    subprocess.run(["ln", "-s", secret, link], check=True, timeout=10, **as_user(nobody))
+    check(os.lstat(link).st_uid == nobody.pw_uid, "the link is not nobody's")
+    transcript = os.path.join(directory, "transcript")
+    with open(transcript, "wb") as out:
+        process = subprocess.run([PROGRAM], cwd=directory, input=b"\n\n\n\n\n\n\nN\n", stdout=out,
+                                 stderr=subprocess.PIPE, preexec_fn=default_signals, timeout=10)
+    with open(transcript, "rb") as out:
+        text = out.read()
+    with open(secret, "rb") as file:
+        contents = file.read()
+    after = os.stat(secret)
+    check(b"user0:x:0:0" not in text, "the program showed the linked file")
+    check(process.returncode == 1 and b"Permission denied\nHit any key to return to system" in text,
+          f"status {process.returncode}, no failure report")
+    check(b"Enter difference in seconds ?" not in text, "the dialog asked its first question")
+    check(contents == SECRET and (after.st_ino, after.st_mode) == (before.st_ino, before.st_mode),
+          "the linked file changed")
+    check(os.readlink(link) == secret, "the link changed")
+    check(sorted(os.listdir(directory)) == ["JUPITER.cfg", "transcript"], f"{os.listdir(directory)}")
+
+
+def a_link_of_the_superusers_is_followed():
+    # root's link in nobody's folder, to a file of nobody's; nobody runs the program.
+    if os.geteuid() != 0:
+        raise SkipCase()
+    nobody = pwd.getpwnam("nobody")
+    directory = new_directory()
+    os.chown(directory, nobody.pw_uid, nobody.pw_gid)
+    target = os.path.join(directory, "settings")
+    with open(target, "wb") as file:
+        file.write(MINE)
+    os.chown(target, nobody.pw_uid, nobody.pw_gid)
+    os.symlink("settings", os.path.join(directory, "JUPITER.cfg"))
+    process = subprocess.run([PROGRAM], cwd=directory, input=b"\nn\n\n\n\n\n\nN\n", stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, preexec_fn=default_signals, timeout=10, **as_user(nobody))
+    check(process.returncode == 0, f"status {process.returncode}: {process.stdout[-300:]!r}")
+    check(b"Data read from JUPITER.cfg, Mine" in process.stdout, "the link was not read")
+    with open(target, "rb") as file:
+        check(file.read() == DEFAULTS, "the linked file was not replaced")
+    check(os.path.islink(os.path.join(directory, "JUPITER.cfg")), "the link was replaced")
+
+
 CASES = (
     [(f"{name} ({signal.Signals(number).name})", (lambda f, n: lambda: f(n))(function, number))
      for function, name in ((at_a_question, "a signal at a question ends it"),
@@ -366,6 +432,8 @@ CASES = (
         ("a pipe closed in the dialog leaves no temporary file", a_pipe_closed_in_the_dialog_leaves_no_temporary_file),
         ("another user's read-only file stays theirs, unchanged", another_users_file(0o644, False)),
         ("another user's writable file is rewritten and stays theirs", another_users_file(0o666, True)),
+        ("a link that another user planted is not followed, even by root", a_link_planted_by_another_user_is_not_followed),
+        ("a link of the superuser's is followed", a_link_of_the_superusers_is_followed),
     ]
 )
 

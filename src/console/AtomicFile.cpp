@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <ctime>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -66,6 +70,42 @@ private:
 
 bool directoryWritable(const std::string& directory) { return access(directory.c_str(), W_OK | X_OK) == 0; }
 
+// The temporary file beside the target is the target's name, a dot and the
+// six letters or digits that mkstemp puts in place of the X's.
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+constexpr int temporaryLetters = 6;
+// A temporary file lives for the moment of a commit: one older than this
+// was left by a run that was killed then (SIGKILL, a power loss).
+constexpr time_t staleAfterSeconds = 60;
+
+bool namesATemporaryFile(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + 1 + temporaryLetters || !name.starts_with(target) || name[target.size()] != '.')
+        return false;
+    return std::all_of(name.end() - temporaryLetters, name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// Removes the temporary files of `targetName` in `directory` that earlier,
+// killed runs of this user's left: regular files, the user's own, older than
+// a minute, and named exactly as mkstemp names them. Nothing else is touched,
+// and a failure only leaves a file where it is.
+void removeStaleTemporaryFiles(const std::string& directory, std::string_view targetName) {
+    struct CloseFolder {
+        void operator()(DIR* folder) const { closedir(folder); }
+    };
+    const std::unique_ptr<DIR, CloseFolder> folder(opendir(directory.c_str()));
+    if (!folder) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(folder.get())) {
+        if (!namesATemporaryFile(entry->d_name, targetName)) continue;
+        struct stat status {};
+        if (fstatat(dirfd(folder.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(status.st_mode) && status.st_uid == geteuid() && now - status.st_mtime > staleAfterSeconds)
+            unlinkat(dirfd(folder.get()), entry->d_name, 0);
+    }
+}
+
 }  // namespace
 
 AtomicFile::AtomicFile(const std::string& path) {
@@ -122,8 +162,9 @@ void AtomicFile::writeInPlace(int extraFlags) {
 }
 
 void AtomicFile::replaceThroughTemporaryFile() {
+    removeStaleTemporaryFiles(directoryPath_, targetPath_.substr(targetPath_.rfind('/') + 1));
     std::vector<char> pattern(targetPath_.begin(), targetPath_.end());
-    for (char c : std::string_view(".XXXXXX")) pattern.push_back(c);
+    for (char c : temporarySuffix) pattern.push_back(c);
     pattern.push_back('\0');
     temporaryDescriptor_ = mkstemp(pattern.data());
     if (temporaryDescriptor_ < 0) failWith(errno);

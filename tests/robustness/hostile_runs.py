@@ -52,8 +52,9 @@ def check(condition, message):
 
 
 def default_signals():
-    # A child of a script may inherit ignored signals; a hang-up ignored at start stays ignored.
-    for number in SIGNALS + (signal.SIGPIPE,):
+    # A child of a script may inherit ignored signals, which the program keeps
+    # (a hang-up and Ctrl-C): each run starts with them at their defaults.
+    for number in SIGNALS + (signal.SIGQUIT, signal.SIGPIPE):
         signal.signal(number, signal.SIG_DFL)
 
 
@@ -181,8 +182,9 @@ def while_input_keeps_coming(number):
     signal_ends_it(run, number)
 
 
-def started_with_ignored(number, still_ignored):
-    # As nohup starts a program (SIGHUP), or a script its background jobs (SIGINT).
+def started_with_ignored(number):
+    # As nohup starts a program (SIGHUP), or a script its background jobs
+    # (SIGINT and SIGQUIT): the signal stays ignored, and SIGTERM still ends it.
     def case():
         def ignore():
             default_signals()
@@ -190,13 +192,58 @@ def started_with_ignored(number, still_ignored):
         run = Run(DEFAULTS, preexec=ignore)
         run.type(b"\n")
         run.wait_for("Run with these values (Y/n) ? ")
-        if not still_ignored:
-            return signal_ends_it(run, number)
         run.process.send_signal(number)
         time.sleep(END_WITHIN_S)
         check(run.process.poll() is None, f"ended by an ignored signal {number}")
         signal_ends_it(run, signal.SIGTERM)
     return case
+
+
+def process_state(pid):
+    """The state letter of a process (Z for one that has ended), or None when it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return None
+
+
+def a_ctrl_c_to_a_script_spares_its_background_job():
+    # A shell script starts the program in the background and waits; a Ctrl-C
+    # at the terminal reaches the script's whole process group. The script
+    # ends, the program goes on; SIGTERM ends it.
+    directory = new_directory()
+    with open(os.path.join(directory, "JUPITER.cfg"), "wb") as file:
+        file.write(DEFAULTS)
+    # The script's input, which a background command does not get by itself, through descriptor 3.
+    script = 'exec 3<&0; "$0" <&3 >transcript 2>/dev/null & echo $! >pid; wait'
+    read_end, write_end = os.pipe()
+    shell = subprocess.Popen(["/bin/sh", "-c", script, PROGRAM], cwd=directory, stdin=read_end,
+                             preexec_fn=default_signals, start_new_session=True)
+    os.close(read_end)
+    try:
+        os.write(write_end, b"\n")
+        transcript = os.path.join(directory, "transcript")
+        deadline = time.monotonic() + PROMPT_WAIT_S
+        while time.monotonic() < deadline:
+            if os.path.exists(transcript) and b"Run with these values (Y/n) ? " in open(transcript, "rb").read():
+                break
+            time.sleep(0.02)
+        else:
+            raise CaseFailed("never saw the question")
+        with open(os.path.join(directory, "pid")) as file:
+            pid = int(file.read())
+        os.killpg(shell.pid, signal.SIGINT)
+        check(shell.wait(timeout=5) == -signal.SIGINT, "the script was not ended by Ctrl-C")
+        time.sleep(END_WITHIN_S)
+        check(process_state(pid) not in (None, "Z"), "Ctrl-C to the script ended its background job")
+        os.kill(pid, signal.SIGTERM)
+        deadline = time.monotonic() + END_WITHIN_S
+        while process_state(pid) not in (None, "Z") and time.monotonic() < deadline:
+            time.sleep(0.01)
+        check(process_state(pid) in (None, "Z"), "SIGTERM did not end it")
+    finally:
+        os.close(write_end)
 
 
 def a_sigkill_in_the_dialog_leaves_no_temporary_file():
@@ -419,8 +466,11 @@ CASES = (
                             (while_input_keeps_coming, "a signal while input keeps coming ends it"))
      for number in SIGNALS]
     + [
-        ("SIGHUP ignored at start (nohup) stays ignored", started_with_ignored(signal.SIGHUP, True)),
-        ("SIGINT ignored at start (a script's background job) still ends it", started_with_ignored(signal.SIGINT, False)),
+        ("SIGHUP ignored at start (nohup) stays ignored", started_with_ignored(signal.SIGHUP)),
+        ("SIGINT ignored at start (a script's background job) stays ignored", started_with_ignored(signal.SIGINT)),
+        ("SIGQUIT ignored at start (a script's background job) stays ignored", started_with_ignored(signal.SIGQUIT)),
+        ("Ctrl-C to a script spares the program it runs in the background",
+         a_ctrl_c_to_a_script_spares_its_background_job),
         ("SIGKILL in the dialog leaves no temporary file", a_sigkill_in_the_dialog_leaves_no_temporary_file),
         ("an ordinary date", an_ordinary_date),
         ("/dev/urandom on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/urandom")),

@@ -4,7 +4,8 @@
 #              the tests, the same tests under AddressSanitizer and
 #              UndefinedBehaviorSanitizer, and each fuzz target briefly
 # make fuzz  - run each fuzz target for FUZZ_SECONDS (default 60)
-# make bench - build and run the benchmarks (jupiter and jupiter-tables, each beside PyEphem)
+# make bench - build and run the benchmarks (jupiter and jupiter-tables, each beside PyEphem),
+#              measure peak memory and accuracy, and write the figures into README.md
 # make web   - build the web page into build-web/ (and build-web-single/jupiter.html)
 # make serve - serve build-web/ on http://localhost:8000/ (WEB_PORT) for trying it
 # WARNINGS_AS_ERRORS=ON (as CI sets it) turns compiler warnings into errors.
@@ -64,12 +65,18 @@ fuzz: test-deps
 	@cmake --build $(FUZZ_DIR) -j $(JOBS)
 	@ctest --test-dir $(FUZZ_DIR) --output-on-failure -j $(JOBS) -L fuzz
 
+# The figures it measures go to $(BENCH_DIR)/figures and from there into README.md.
 bench: bench-deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DJUPITER_BENCHMARKS=ON -DBUILD_TESTING=OFF $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
+	@mkdir -p $(BENCH_DIR)/figures
 	@$(BENCH_DIR)/bench/jupiter_benchmarks
-	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter
+	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter \
+	  $(BENCH_DIR)/figures/speed.json
+	@/usr/bin/python3 bench/peak_memory.py $(BENCH_DIR)/jupiter $(BENCH_DIR)/figures/memory.json
+	@/usr/bin/python3 tests/accuracy/compare_with_ephem.py $(BENCH_DIR)/jupiter --figures $(BENCH_DIR)/figures/accuracy.json
 	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks
+	@/usr/bin/python3 bench/write_readme_figures.py README.md $(BENCH_DIR)/figures
 
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not see.
 web: web-deps
@@ -78,8 +85,7 @@ web: web-deps
 	@NODE_PATH=/usr/share/nodejs cmake --build $(WEB_BUILD_DIR) -j $(JOBS)
 
 serve: web
-	@echo "serving build-web/ on http://localhost:$(WEB_PORT)/ (Ctrl-C stops)"
-	@python3 -m http.server $(WEB_PORT) --bind 127.0.0.1 --directory build-web
+	@/usr/bin/python3 scripts/serve-web.py $(WEB_PORT) build-web
 
 clean:
 	rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(BENCH_DIR) $(DEB_DIR) $(WEB_BUILD_DIR) build-web build-web-single

@@ -5,7 +5,9 @@ kind of wait and while input keeps coming, input without end, output that
 cannot be written, a settings file cut short by SIGKILL, and another user's
 settings file.
 
-Each case prints one line; the last line counts them.
+Each case prints one line; the last line counts them. The cases that
+measure the peak memory (MEMORY_CASES) are also what `make bench` measures
+for the README (bench/peak_memory.py).
 Usage: hostile_runs.py PATH-TO-JUPITER
 """
 import os
@@ -18,7 +20,7 @@ import tempfile
 import threading
 import time
 
-PROGRAM = os.path.realpath(sys.argv[1])
+PROGRAM = None  # the program under test, set before the first case
 DEFAULTS = b"Configuration file for JUPITER Ephemeris\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n"
 MINE = b"Mine\r\n60\r\n4\r\n10\r\n10\r\n.75\r\n"
 # Under the sanitizers the memory bound is not the program's own, and
@@ -266,7 +268,7 @@ def endless_input(source):
         peak = run.memory_now_kb()
         signal_ends_it(run, signal.SIGTERM)
         check(peak < MEMORY_LIMIT_KB, f"peak memory {peak} kB")
-        return f"peak memory {peak} kB after 3 s"
+        return peak
     return case
 
 
@@ -277,7 +279,7 @@ def an_ordinary_date():
     run.process.stdin.close()
     status = run.end(10)
     check(status == 0, f"status {status}")
-    return f"peak memory {run.peak_kb} kB"
+    return run.peak_kb
 
 
 def a_100_mb_answer():
@@ -289,7 +291,7 @@ def a_100_mb_answer():
     check(status == 0, f"status {status}")
     check(run.peak_kb < MEMORY_LIMIT_KB, f"peak memory {run.peak_kb} kB")
     check("** ANOTHER DATE (Y/N) **?" in run.text(), "no report")
-    return f"peak memory {run.peak_kb} kB"
+    return run.peak_kb
 
 
 def a_1_gb_settings_file_without_line_ends():
@@ -303,7 +305,18 @@ def a_1_gb_settings_file_without_line_ends():
     check(status == 1, f"status {status}")  # input ended in the dialog
     check(run.peak_kb < MEMORY_LIMIT_KB, f"peak memory {run.peak_kb} kB")
     check(os.path.getsize(run.path("JUPITER.cfg")) == 1 << 30, "the file changed")
-    return f"peak memory {run.peak_kb} kB"
+    return run.peak_kb
+
+
+# Each returns the peak resident memory in kB: VmHWM while the program runs,
+# or ru_maxrss after its end; an ordinary date is the measure for the others.
+MEMORY_CASES = (
+    ("an ordinary run (one date with the defaults)", an_ordinary_date),
+    ("`/dev/urandom` on standard input, after 3 s; SIGTERM ends it", endless_input("/dev/urandom")),
+    ("`/dev/zero` on standard input, after 3 s; SIGTERM ends it", endless_input("/dev/zero")),
+    ("a 100 MB answer at the first question, then a whole date", a_100_mb_answer),
+    ("a 1 GB `JUPITER.cfg` without a line end, which counts as corrupt", a_1_gb_settings_file_without_line_ends),
+)
 
 
 # Output that cannot be written.
@@ -472,11 +485,9 @@ CASES = (
         ("Ctrl-C to a script spares the program it runs in the background",
          a_ctrl_c_to_a_script_spares_its_background_job),
         ("SIGKILL in the dialog leaves no temporary file", a_sigkill_in_the_dialog_leaves_no_temporary_file),
-        ("an ordinary date", an_ordinary_date),
-        ("/dev/urandom on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/urandom")),
-        ("/dev/zero on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/zero")),
-        ("a 100 MB answer in bounded memory", a_100_mb_answer),
-        ("a 1 GB settings file without line ends is corrupt", a_1_gb_settings_file_without_line_ends),
+    ]
+    + list(MEMORY_CASES)
+    + [
         ("stdout on /dev/full is a write error", output_to("/dev/full", "No space left on device")),
         ("stdout closed is a write error", closed_output),
         ("a pipe closed in the dialog leaves no temporary file", a_pipe_closed_in_the_dialog_leaves_no_temporary_file),
@@ -488,12 +499,20 @@ CASES = (
 )
 
 
+def remove_directories():
+    for directory in DIRECTORIES:
+        shutil.rmtree(directory, ignore_errors=True)
+    DIRECTORIES.clear()
+
+
 def main():
+    global PROGRAM
+    PROGRAM = os.path.realpath(sys.argv[1])
     passed = failed = skipped = 0
     for name, case in CASES:
         try:
             measured = case()
-            print(f"ok: {name}" + (f" ({measured})" if measured else ""))
+            print(f"ok: {name}" + (f" (peak memory {measured} kB)" if measured else ""))
             passed += 1
         except SkipCase:
             print(f"skipped: {name}")
@@ -501,8 +520,7 @@ def main():
         except (CaseFailed, OSError, subprocess.SubprocessError) as failure:
             print(f"FAILED: {name}: {failure}")
             failed += 1
-    for directory in DIRECTORIES:
-        shutil.rmtree(directory, ignore_errors=True)
+    remove_directories()
     print(f"{passed} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0
 

@@ -10,12 +10,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 module=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/../support/scratch.sh"
 
 window_libraries='lib(SDL2|X11|png16)'
 readelf -d "$program" | grep NEEDED | grep -E "$window_libraries" && fail "the program links these itself"

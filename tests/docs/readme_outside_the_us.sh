@@ -9,12 +9,7 @@
 set -euo pipefail
 readme=$(realpath "$1")
 program=$(realpath "$2")
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "$0")/../support/scratch.sh"
 
 box=$(sed -n '/^> \*\*Outside the US\.\*\*/,/^$/p' "$readme")
 [ -n "$box" ] || fail "no Outside the US box in the README"

@@ -2,13 +2,7 @@
 # Helpers of the installation tests: a scratch folder, the project's own make
 # run as a user would run it, and a piped run of an installed program.
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/scratch.sh"
 
 # make in the source tree, as from a shell of its own: the make that runs the
 # tests must not lend it its job server. Its output goes to $work/make.log.

@@ -8,8 +8,7 @@
 set -euo pipefail
 program=$(realpath "$1")
 command -v strace >/dev/null || { echo "skipped: strace is not installed"; exit 77; }
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
+. "$(dirname "$0")/../support/scratch.sh"
 strace -o /dev/null true 2>/dev/null || { echo "skipped: strace may not trace here"; exit 77; }
 
 # The continue question, the dialog's five defaults, and N at the continue question after it.

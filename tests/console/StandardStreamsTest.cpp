@@ -17,17 +17,22 @@ TEST(DescriptorInput, AFailedWaitEndsTheInputRatherThanABlockingRead) {
     ASSERT_EQ(pipe(ends), 0);
     DescriptorInput input(ends[0]);
     std::istream stream(&input);
+    // One byte read as usual first: the sanitizers' checks of these calls are
+    // then done, which themselves need descriptors.
+    ASSERT_EQ(write(ends[1], "a", 1), 1);
+    ASSERT_EQ(stream.get(), 'a');
+    // A byte that comes later, which a read would wait for.
+    std::thread late([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        (void)write(ends[1], "x", 1);
+    });
     // poll fails (EINVAL) when it is given more descriptors than RLIMIT_NOFILE
-    // allows, here none; a read would then wait for the byte that comes later.
+    // allows, here none.
     rlimit previous{};
     ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &previous), 0);
     rlimit none = previous;
     none.rlim_cur = 0;
     ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &none), 0);
-    std::thread late([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        (void)write(ends[1], "x", 1);
-    });
     const int got = stream.get();
     setrlimit(RLIMIT_NOFILE, &previous);
     late.join();

@@ -19,6 +19,7 @@ JOBS := $(shell nproc)
 FUZZ_SECONDS ?= 60
 TEST_FUZZ_SECONDS := 5
 WARNINGS_AS_ERRORS ?= OFF
+STARTED := $(shell date +%s)
 CMAKE_OPTIONS := -DJUPITER_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)
 SANITIZER_ENV := ASAN_OPTIONS=abort_on_error=0:detect_leaks=1 \
 	UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
@@ -53,6 +54,7 @@ test: test-deps
 	@ctest --test-dir $(BUILD_DIR) --output-on-failure -j $(JOBS)
 	@$(MAKE) --no-print-directory sanitize-test
 	@$(MAKE) --no-print-directory fuzz FUZZ_SECONDS=$(TEST_FUZZ_SECONDS)
+	@echo "make test: all passed, $$(( $$(date +%s) - $(STARTED) )) s from the start of make, packages included"
 
 sanitize-test: test-deps
 	@cmake -S . -B $(SANITIZE_DIR) -DCMAKE_BUILD_TYPE=Debug -DJUPITER_SANITIZE=ON $(CMAKE_OPTIONS) >/dev/null

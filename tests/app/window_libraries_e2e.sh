@@ -59,7 +59,7 @@ done
 loads desktop_not_there "$(basename "$module")" || fail "a run with DISPLAY set did not load the module"
 loads desktop_not_there libSDL2 || fail "the module loaded without SDL2"
 for case in "desktop_not_there:SDL opened no X11 or Wayland display" \
-            "module_missing:found neither $work/alone/$(basename "$module") nor " \
+            "module_missing:no module at $work/alone/$(basename "$module") or at " \
             "module_corrupt:$work/corrupt/$(basename "$module"): " \
             "module_of_another_build:$work/other_build/$(basename "$module") is from another build of jupiter"; do
   name=${case%%:*} why=${case#*:}

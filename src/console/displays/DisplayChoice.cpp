@@ -108,10 +108,11 @@ LoadedModule loadWindowModule(std::span<const std::filesystem::path> places, std
         note(place.string() + " is no window module of jupiter's");
     }
     if (!failure.empty()) return {nullptr, failure};
+    if (places.empty()) return {nullptr, "the program's own folder, where its module lies, is unknown"};
     std::string looked;
     for (const std::filesystem::path& place : places)
-        looked += (looked.empty() ? "" : " nor ") + place.lexically_normal().string();
-    return {nullptr, "found neither " + looked};
+        looked += (looked.empty() ? "" : " or at ") + place.lexically_normal().string();
+    return {nullptr, "no module at " + looked};
 }
 
 }  // namespace
@@ -140,10 +141,12 @@ ChosenDisplay chooseDisplay() {
     if (inputIsPipeOrFile()) return {std::make_unique<PipedDisplay>(std::cin, std::cout), {}};
     WindowAttempt window = openWindowQuietly(windowModulePlaces(), programBuildIdentity());
     if (window.window) return {std::move(window.window), {}};
-    const std::string note = window.failure.empty() ? "" : "no window: " + window.failure + "; used the ";
+    const auto note = [&window](const char* used) {
+        return window.failure.empty() ? std::string() : "no window: " + window.failure + "; used the " + used;
+    };
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        return {std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO), note.empty() ? note : note + "terminal"};
-    return {std::make_unique<PipedDisplay>(std::cin, std::cout), note.empty() ? note : note + "piped display"};
+        return {std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO), note("terminal")};
+    return {std::make_unique<PipedDisplay>(std::cin, std::cout), note("piped display")};
 }
 
 }  // namespace jupiter::console

@@ -81,7 +81,7 @@ TEST(DisplayChoice, AModuleThatCannotServeSaysWhyAndOpensNothing) {
     const std::filesystem::path here = directory.path();
     const std::vector<Case> cases{
         {{here / "missing.so", here / "lib/../missing.so"}, std::string(programBuildIdentity()),
-         "found neither " + (here / "missing.so").string() + " nor " + (here / "missing.so").string()},
+         "no module at " + (here / "missing.so").string() + " or at " + (here / "missing.so").string()},
         {{here / "corrupt.so"}, std::string(programBuildIdentity()), (here / "corrupt.so").string() + ": "},
         {{windowModule}, "an identity of another build", windowModule.string() + " is from another build of jupiter"},
         // A module of this build after a place where another build's lies.

@@ -8,11 +8,17 @@ instants, and prints the figures side by side with their ratios:
 - a whole cycle through the piped display, in process;
 - a thousand dates piped through one real jupiter process, from its start to
   its end, against a Python loop of PyEphem over the same thousand instants;
-- the start of a piped run up to its first prompt.
+- the start of a piped run up to its first prompt;
+- the shared libraries a piped run loads, and those a run that tries the
+  window loads (its module, SDL2 and what they need).
 
-Usage: time_pyephem.py PATH-TO-JUPITER-BENCHMARKS PATH-TO-JUPITER
+The figures also go to OUTPUT.json, from which `make bench` writes them
+into the README (bench/write_readme_figures.py).
+
+Usage: time_pyephem.py PATH-TO-JUPITER-BENCHMARKS PATH-TO-JUPITER OUTPUT.json
 """
 import datetime
+import glob
 import json
 import os
 import statistics
@@ -89,6 +95,20 @@ def seconds_to_first_prompt(command, directory, prompt, answer=b""):
     return seconds
 
 
+def loaded_libraries(program, directory, stdin, environment):
+    """The shared objects the loader opened for one run (LD_DEBUG=files), the loader itself not counted."""
+    trace = os.path.join(directory, "loaded")
+    with open(stdin, "rb") as answers:
+        subprocess.run([program], stdin=answers, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, cwd=directory,
+                       env={"PATH": "/usr/bin:/bin", "LD_DEBUG": "files", "LD_DEBUG_OUTPUT": trace, **environment})
+    opened = set()
+    for path in glob.glob(trace + ".*"):
+        with open(path) as lines:
+            opened.update(line.split("file=")[1].split()[0] for line in lines if "file=" in line)
+        os.remove(path)
+    return len(opened)
+
+
 def google_benchmarks(path):
     result = subprocess.run([path, "--benchmark_format=json", "--benchmark_repetitions=5",
                              "--benchmark_report_aggregates_only=true"],
@@ -101,6 +121,7 @@ def google_benchmarks(path):
 def main():
     benchmarks = sys.argv[1]
     program = os.path.abspath(sys.argv[2])
+    load_at_start = os.getloadavg()[0]
     seconds = google_benchmarks(benchmarks)
 
     local = local_instants(DATES)
@@ -115,6 +136,12 @@ def main():
             looped.append(pyephem_loop_seconds(instants_ut))
         start_up = [seconds_to_first_prompt([program], directory, FIRST_PROMPT, b"N\n") for _ in range(50)]
         bare_start = [seconds_to_first_prompt(["/bin/echo", "x"], directory, b"x") for _ in range(50)]
+        answers = os.path.join(directory, "answers")
+        with open(answers, "wb") as file:
+            file.write(b"N\n")
+        # Standard input no pipe or file, and a desktop named that is not there: the window is tried.
+        libraries_piped = loaded_libraries(program, directory, answers, {})
+        libraries_window = loaded_libraries(program, directory, "/dev/null", {"DISPLAY": ":987"})
     pyephem_instant = pyephem_loop_seconds(per_instant) / len(per_instant)
 
     ours = seconds["computation"]
@@ -136,6 +163,21 @@ def main():
           f"jupiter {looped_1000 / piped_1000:.2f} x as fast (goal 3)")
     print(f"start of a piped run to its first prompt: {statistics.median(start_up) * 1e3:.2f} ms "
           f"(starting /bin/echo to its output: {statistics.median(bare_start) * 1e3:.2f} ms)")
+    print(f"shared libraries loaded: {libraries_piped} by a piped run, {libraries_window} by a run that tries the window")
+
+    figures = {
+        "cores": os.cpu_count(), "load_average": load_at_start, "date": datetime.date.today().isoformat(),
+        "repetitions": REPEATS, "dates": DATES,
+        "seconds": {"computation": ours, "floor": floor, "pyephem_instant": pyephem_instant,
+                    "report_formatting": seconds["reportFormatting"], "globe": seconds["drawDisk"],
+                    "cycle": cycle, "cycle_then_pixels": seconds["wholeCycleThenPixels"],
+                    "piped_dates": piped_1000, "pyephem_dates": looped_1000,
+                    "start_up": statistics.median(start_up), "echo_start_up": statistics.median(bare_start)},
+        "ratios_per_run": [looped[i] / piped[i] for i in range(REPEATS)],
+        "libraries": {"piped": libraries_piped, "window_tried": libraries_window},
+    }
+    with open(sys.argv[3], "w") as output:
+        json.dump(figures, output, indent=1)
 
 
 if __name__ == "__main__":

@@ -1,8 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installation in the GNU layout (PREFIX/bin, PREFIX/share/...), the desktop
-# icons rendered from the program's own globe, and an uninstall target that
-# removes what install_manifest.txt lists. Included from the top level after
-# the program's targets are defined.
+# icons rendered from the program's own globe, a record of each install, and
+# an uninstall target that removes what the record of an install lists
+# (Uninstall.cmake). Included from the top level after the program's
+# targets are defined.
 include(GNUInstallDirs)
 
 # The icon sizes of the freedesktop hicolor theme that desktops look up first.
@@ -37,8 +38,20 @@ install(FILES ${PROJECT_SOURCE_DIR}/jupiter.desktop DESTINATION ${CMAKE_INSTALL_
 # The Terminus glyphs are compiled into the program, so their licence goes with it.
 install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/docs/terminus-font-license.txt
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# The pictures the README shows, at the same place relative to it.
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/README.md)
+file(STRINGS ${PROJECT_SOURCE_DIR}/README.md readme_pictures REGEX "!\\[[^]]*\\]\\(docs/[^)]+\\)")
+foreach(line IN LISTS readme_pictures)
+  string(REGEX REPLACE ".*!\\[[^]]*\\]\\((docs/[^)]+)\\).*" "\\1" picture "${line}")
+  install(FILES ${PROJECT_SOURCE_DIR}/${picture} DESTINATION ${CMAKE_INSTALL_DOCDIR}/docs)
+endforeach()
+
+# Last: the record of this install, for make uninstall.
+set(install_records ${PROJECT_BINARY_DIR}/install-records)
+install(CODE "set(JUPITER_INSTALL_RECORDS \"${install_records}\")")
+install(SCRIPT ${CMAKE_CURRENT_LIST_DIR}/RecordInstall.cmake)
 
 add_custom_target(uninstall
-  COMMAND ${CMAKE_COMMAND} -DMANIFEST=${PROJECT_BINARY_DIR}/install_manifest.txt
+  COMMAND ${CMAKE_COMMAND} -DRECORDS=${install_records} -DDEFAULT_PREFIX=${CMAKE_INSTALL_PREFIX}
           -DOWN_DIRECTORY_NAME=${PROJECT_NAME} -P ${CMAKE_CURRENT_LIST_DIR}/Uninstall.cmake
-  COMMENT "Removing the files listed in install_manifest.txt")
+  COMMENT "Removing the files that the install to DESTDIR and PREFIX wrote")

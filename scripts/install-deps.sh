@@ -25,6 +25,7 @@ test=(
   swetest                        # the Swiss Ephemeris on the command line, to check its use
   xvfb xdotool imagemagick tmux  # driving the window and the terminal in tests
   x11-utils                      # xwininfo and xprop: the window's size and hints
+  strace                         # the settings file's fsync before its rename
   clang libclang-rt-14-dev       # sanitizers and libFuzzer
 )
 packaging=(

@@ -14,9 +14,12 @@ int main() {
     console::installInterruptHandler();
     try {
         console::StandardStreams standardStreams;
-        std::unique_ptr<console::Display> display = console::chooseDisplay();
-        console::Console screen(*display, console::readLocalClock);
-        return app::runProgram(screen, std::cerr);
+        console::ChosenDisplay chosen = console::chooseDisplay();
+        console::Console screen(*chosen.display, console::readLocalClock);
+        const int status = app::runProgram(screen, std::cerr);
+        // Why a window that was wanted did not open, told once the run is over.
+        if (!chosen.note.empty()) std::cerr << "jupiter: " << chosen.note << std::endl;
+        return status;
     } catch (...) {
         // Only a display that could not be set up comes here: runProgram
         // lets nothing escape, and without a display there is no screen for

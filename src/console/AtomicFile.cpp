@@ -1,17 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "console/AtomicFile.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <utility>
 #include <vector>
 
 #include "console/Failures.h"
+#include "console/Links.h"
 
 namespace jupiter::console {
 namespace {
@@ -25,12 +28,6 @@ namespace {
 }
 
 [[noreturn]] void failAsNoFile() { throw ConsoleFailure("Path/File access error"); }
-
-std::string resolvedPath(const std::string& path) {
-    std::unique_ptr<char, decltype(&std::free)> resolved(realpath(path.c_str(), nullptr), &std::free);
-    if (!resolved) failWith(errno);  // a dangling link, or a loop of links
-    return resolved.get();
-}
 
 std::string directoryOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
@@ -73,26 +70,62 @@ private:
 
 bool directoryWritable(const std::string& directory) { return access(directory.c_str(), W_OK | X_OK) == 0; }
 
+// The temporary file beside the target is the target's name, a dot and the
+// six letters or digits that mkstemp puts in place of the X's.
+constexpr std::string_view temporarySuffix = ".XXXXXX";
+constexpr int temporaryLetters = 6;
+// A temporary file lives for the moment of a commit: one older than this
+// was left by a run that was killed then (SIGKILL, a power loss).
+constexpr time_t staleAfterSeconds = 60;
+
+bool namesATemporaryFile(std::string_view name, std::string_view target) {
+    if (name.size() != target.size() + 1 + temporaryLetters || !name.starts_with(target) || name[target.size()] != '.')
+        return false;
+    return std::all_of(name.end() - temporaryLetters, name.end(), [](char c) {
+        return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+    });
+}
+
+// Removes the temporary files of `targetName` in `directory` that earlier,
+// killed runs of this user's left: regular files, the user's own, older than
+// a minute, and named exactly as mkstemp names them. Nothing else is touched,
+// and a failure only leaves a file where it is.
+void removeStaleTemporaryFiles(const std::string& directory, std::string_view targetName) {
+    struct CloseFolder {
+        void operator()(DIR* folder) const { closedir(folder); }
+    };
+    const std::unique_ptr<DIR, CloseFolder> folder(opendir(directory.c_str()));
+    if (!folder) return;
+    const time_t now = std::time(nullptr);
+    while (const dirent* entry = readdir(folder.get())) {
+        if (!namesATemporaryFile(entry->d_name, targetName)) continue;
+        struct stat status {};
+        if (fstatat(dirfd(folder.get()), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISREG(status.st_mode) && status.st_uid == geteuid() && now - status.st_mtime > staleAfterSeconds)
+            unlinkat(dirfd(folder.get()), entry->d_name, 0);
+    }
+}
+
 }  // namespace
 
-AtomicFile::AtomicFile(const std::string& path) : targetPath_(path) {
+AtomicFile::AtomicFile(const std::string& path) {
+    const LinkTarget target = followTrustedLinks(path);
+    if (target.error != 0) failWith(target.error);  // another user's link, a dangling one, a loop
+    targetPath_ = target.path;
     struct stat entry {};
-    if (lstat(path.c_str(), &entry) != 0) {
+    if (lstat(targetPath_.c_str(), &entry) != 0) {
         if (errno != ENOENT) failWith(errno);
     } else {
-        if (S_ISLNK(entry.st_mode)) targetPath_ = resolvedPath(path);
-        struct stat target {};
-        if (stat(targetPath_.c_str(), &target) != 0) failWith(errno);
-        if (S_ISCHR(target.st_mode)) {
+        if (S_ISCHR(entry.st_mode)) {
             device_ = true;
-        } else if (!S_ISREG(target.st_mode)) {
+        } else if (!S_ISREG(entry.st_mode)) {
             failAsNoFile();  // a directory, pipe, socket or block device holds no settings
         }
         if (access(targetPath_.c_str(), W_OK) != 0) failWith(errno);
         exists_ = true;
-        mode_ = target.st_mode & 07777;
-        owner_ = target.st_uid;
-        group_ = target.st_gid;
+        mode_ = entry.st_mode & 07777;
+        owner_ = entry.st_uid;
+        group_ = entry.st_gid;
     }
     directoryPath_ = directoryOf(targetPath_);
     if (!exists_) {
@@ -115,8 +148,10 @@ void AtomicFile::commit() {
 }
 
 void AtomicFile::writeInPlace(int extraFlags) {
-    // Non-blocking, and checked again once open, in case a pipe has taken the file's place since.
-    WriteDescriptor file(open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | extraFlags));
+    // Non-blocking, no link, and checked again once open, in case a pipe or a
+    // link has taken the file's place since.
+    WriteDescriptor file(
+        open(targetPath_.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW | extraFlags));
     if (file.get() < 0) failWith(errno);
     struct stat opened {};
     if (fstat(file.get(), &opened) != 0) failWith(errno);
@@ -127,8 +162,9 @@ void AtomicFile::writeInPlace(int extraFlags) {
 }
 
 void AtomicFile::replaceThroughTemporaryFile() {
+    removeStaleTemporaryFiles(directoryPath_, targetPath_.substr(targetPath_.rfind('/') + 1));
     std::vector<char> pattern(targetPath_.begin(), targetPath_.end());
-    for (char c : std::string_view(".XXXXXX")) pattern.push_back(c);
+    for (char c : temporarySuffix) pattern.push_back(c);
     pattern.push_back('\0');
     temporaryDescriptor_ = mkstemp(pattern.data());
     if (temporaryDescriptor_ < 0) failWith(errno);

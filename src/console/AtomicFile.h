@@ -6,10 +6,10 @@
 // failure or interruption, the earlier file stays as it was.
 //
 // The target is checked when the writer is made, before anything is asked:
-// a symbolic link is followed to its final target, which is what gets
-// replaced; a dangling link, a directory, a pipe, a socket or a block device
-// in its place, or a file the user may not write (access(W_OK)), is a
-// failure. The new file keeps the exact mode and the owner of the file it
+// a symbolic link of the user's or the superuser's is followed to its final
+// target, which is what gets replaced (console/Links.h); another user's link,
+// a dangling link, a directory, a pipe, a socket or a block device in its
+// place, or a file the user may not write (access(W_OK)), is a failure. The new file keeps the exact mode and the owner of the file it
 // replaces. Two cases cannot be atomic and are written in place: a writable
 // file in a directory where no temporary file can be made (read-only), and a
 // file whose owner a replacement could not keep (another user's writable

@@ -13,6 +13,7 @@
 #include "console/Failures.h"
 #include "console/Interrupt.h"
 #include "console/Limits.h"
+#include "console/Links.h"
 #include "console/Numbers.h"
 
 namespace jupiter::console {
@@ -41,8 +42,12 @@ private:
 // The file's first `lineCount` lines and no more, so that neither a huge file
 // nor one without line ends costs more than the line cap allows.
 std::string readLeadingLines(const std::string& name, int lineCount) {
-    // Non-blocking, so that a pipe in the file's place cannot stop the program.
-    const int opened = open(name.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    // Another user's link is not followed; the target itself is opened as
+    // no link, in case one has taken its place since. Non-blocking, so that a
+    // pipe in the file's place cannot stop the program.
+    const LinkTarget target = followTrustedLinks(name);
+    if (target.error != 0) failToRead(target.error);
+    const int opened = open(target.path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (opened < 0) failToRead(errno);
     ReadDescriptor descriptor(opened);
     struct stat status {};

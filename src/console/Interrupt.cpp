@@ -17,6 +17,18 @@ void noteSignal(int signalNumber) {
 
 constexpr int interruptingSignals[] = {SIGINT, SIGTERM, SIGHUP};
 
+// Whoever starts the program with one of these ignored means it to stay so:
+// nohup ignores hang-ups, so that the program outlives its terminal, and a
+// shell without job control starts a script's background commands with
+// Ctrl-C ignored (and SIGQUIT, which the program leaves alone anyway), so
+// that a Ctrl-C meant for the script's foreground command spares them.
+// SIGTERM, the request to end, is always handled.
+bool keptIgnored(int signalNumber) {
+    if (signalNumber != SIGINT && signalNumber != SIGHUP) return false;
+    struct sigaction previous {};
+    return sigaction(signalNumber, nullptr, &previous) == 0 && previous.sa_handler == SIG_IGN;
+}
+
 }  // namespace
 
 void installInterruptHandler() {
@@ -24,14 +36,8 @@ void installInterruptHandler() {
     action.sa_handler = noteSignal;
     sigemptyset(&action.sa_mask);
     action.sa_flags = 0;  // no SA_RESTART: a blocking read returns EINTR
-    for (int signalNumber : interruptingSignals) {
-        // nohup starts a program with hang-ups ignored, so that it outlives
-        // its terminal: that wish is kept.
-        struct sigaction previous {};
-        const bool hangUpIgnored = signalNumber == SIGHUP && sigaction(SIGHUP, nullptr, &previous) == 0 &&
-                                   previous.sa_handler == SIG_IGN;
-        if (!hangUpIgnored) sigaction(signalNumber, &action, nullptr);
-    }
+    for (int signalNumber : interruptingSignals)
+        if (!keptIgnored(signalNumber)) sigaction(signalNumber, &action, nullptr);
 }
 
 bool interruptRequested() { return noted != 0; }

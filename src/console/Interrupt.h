@@ -8,7 +8,8 @@
 // as a shell reports a process killed by it.
 namespace jupiter::console {
 
-// A hang-up that was ignored when the program started (nohup) stays ignored.
+// A hang-up (nohup) or a Ctrl-C (a script's background job) that was ignored
+// when the program started stays ignored; SIGTERM is always handled.
 void installInterruptHandler();
 bool interruptRequested();
 // The number of the first interrupting signal; 0 when none has come.

@@ -38,6 +38,9 @@ DescriptorInput::int_type DescriptorInput::underflow() {
         pollfd waiting{descriptor_, POLLIN, 0};
         const int ready = poll(&waiting, 1, pollIntervalMilliseconds);
         if (ready == 0 || (ready < 0 && errno == EINTR)) continue;
+        // Any other failure of the wait ends the input: a read now could block
+        // where no signal would be noticed.
+        if (ready < 0) return traits_type::eof();
         const ssize_t count = read(descriptor_, buffer_.data(), buffer_.size());
         if (count < 0 && (errno == EINTR || errno == EAGAIN)) continue;
         if (count <= 0) return traits_type::eof();

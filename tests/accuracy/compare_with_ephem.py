@@ -14,8 +14,12 @@ argument and are not used. The magnitude is held against the law of Mallama
 and Hilton (2018) evaluated on PyEphem's r, Delta and phase angle: PyEphem's
 own magnitude follows an older law.
 
-Usage: compare_with_ephem.py PATH-TO-JUPITER
+With --figures, the median and largest errors also go to OUTPUT.json, from
+which `make bench` writes the README's accuracy table.
+
+Usage: compare_with_ephem.py PATH-TO-JUPITER [--figures OUTPUT.json]
 """
+import json
 import math
 import os
 import random
@@ -140,6 +144,11 @@ def main():
     for name in failed:
         print(f"FAIL {name}: {largest[name][0]:.4f} > {TOLERANCE[name] + ROUNDING.get(name, 0)}"
               f" at {largest[name][1]} UT")
+    if sys.argv[2:3] == ["--figures"]:
+        with open(sys.argv[3], "w") as output:
+            json.dump({"instants": count, "first_year": 1900, "last_year": 2100, "quantities": [
+                {"name": name, "median": sorted(errors[name])[len(errors[name]) // 2], "largest": largest[name][0],
+                 "bound": TOLERANCE[name], "rounding": ROUNDING.get(name, 0)} for name in PATTERNS]}, output, indent=1)
     return 1 if failed else 0
 
 

@@ -71,6 +71,22 @@ TEST(ScreenModel, UnshowableCharactersBecomeThePlaceholder) {
         }
 }
 
+TEST(ScreenModel, AClearInNewColoursBlanksEveryRowInThem) {
+    ScreenModel screen;
+    screen.locate(3, 1);
+    screen.write("the only row written");
+    screen.setForeground(14);
+    screen.setBackground(1);
+    screen.clear();
+    for (int row = 1; row <= textRows; ++row)
+        for (int column = 1; column <= textColumns; ++column) {
+            const TextCell& cell = screen.cell(row, column);
+            ASSERT_EQ(cell.character, U' ') << row << ", " << column;
+            ASSERT_EQ(cell.foreground, 14) << row << ", " << column;
+            ASSERT_EQ(cell.background, 1) << row << ", " << column;
+        }
+}
+
 TEST(ScreenModel, TabMovesToTheColumnOrTheNextRow) {
     ScreenModel screen;
     screen.tabTo(25);
@@ -231,6 +247,16 @@ TEST(LazyPixels, AreThoseOfPaintingEachOperationAtOnce) {
     EXPECT_TRUE(lazy.pixels() == eager.pixels());
     EXPECT_TRUE(readAtTheClear.pixels() == eager.pixels());
     EXPECT_TRUE(sometimes.pixels() == eager.pixels());
+}
+
+TEST(LazyPixels, ALogLongerThanItsLimitIsPaintedWhole) {
+    // More single points than the log keeps, never read and never cleared
+    // in between: every one of them must be on the screen at the end.
+    constexpr int points = 20000;
+    ScreenModel screen;
+    screen.setForeground(14);
+    for (int i = 0; i < points; ++i) screen.drawLine(i % screenWidth, i / screenWidth, i % screenWidth, i / screenWidth);
+    EXPECT_EQ(countPixels(screen, 14), points);
 }
 
 TEST(LazyPixels, ACopyPaintsAsItsOriginalAndApartFromIt) {

@@ -51,12 +51,18 @@ def wait_until_reading_standard_input(pid, seconds=10):
     raise RuntimeError("the program never waited on standard input")
 
 
+def ctrl_c_at_its_default():
+    # Started from a script's background job, this test would hand the program
+    # an ignored SIGINT, which the program keeps.
+    signal.signal(signal.SIGINT, signal.SIG_DFL)
+
+
 def status_after_ctrl_c(program, answers, question):
     with tempfile.TemporaryDirectory() as directory:
         with open(os.path.join(directory, "JUPITER.cfg"), "wb") as settings:
             settings.write(SETTINGS)
         process = subprocess.Popen([program], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                   stderr=subprocess.DEVNULL, cwd=directory)
+                                   stderr=subprocess.DEVNULL, cwd=directory, preexec_fn=ctrl_c_at_its_default)
         try:
             process.stdin.write(answers)
             process.stdin.flush()  # the pipe stays open: the program waits at `question`

@@ -2,22 +2,21 @@
 # Helpers of the installation tests: a scratch folder, the project's own make
 # run as a user would run it, and a piped run of an installed program.
 
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+. "$(dirname "${BASH_SOURCE[0]}")/../support/scratch.sh"
 
 # make in the source tree, as from a shell of its own: the make that runs the
-# tests must not lend it its job server.
+# tests must not lend it its job server. Its output goes to $work/make.log.
+run_project_make() {
+  env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory -C "$source" "$@" >"$work/make.log" 2>&1
+}
+
 project_make() {
-  local log="$work/make-$1.log"
-  if ! env -u MAKEFLAGS -u MFLAGS -u MAKELEVEL make --no-print-directory -C "$source" "$@" >"$log" 2>&1; then
-    tail -n 40 "$log" >&2
-    fail "make $*"
-  fi
+  run_project_make "$@" || { tail -n 40 "$work/make.log" >&2; fail "make $*"; }
+}
+
+# make that must fail: it did what it was asked to refuse otherwise.
+project_make_refuses() {
+  ! run_project_make "$@" || { tail -n 40 "$work/make.log" >&2; fail "make $* succeeded"; }
 }
 
 # Runs PROGRAM piped in an empty folder of its own, from the settings dialog

@@ -10,8 +10,8 @@ for page in "$source"/man/*.1; do
   warnings=$(MANWIDTH=80 man --warnings -l "$page" 2>&1 >/dev/null)
   [ -z "$warnings" ] || { echo "FAIL: $page: $warnings" >&2; status=1; }
 done
-# Hints are left out: the menu categories the entry needs name two main ones.
-report=$(desktop-file-validate --no-hints "$source/jupiter.desktop" 2>&1) && [ -z "$report" ] ||
+# Hints too: an entry with two main categories would appear twice in a menu.
+report=$(desktop-file-validate "$source/jupiter.desktop" 2>&1) && [ -z "$report" ] ||
   { echo "FAIL: jupiter.desktop: $report" >&2; status=1; }
 version=$(sed -n 's/^project(jupiter VERSION \([0-9.]*\).*/\1/p' "$source/CMakeLists.txt")
 package=$(dpkg-parsechangelog -l "$source/debian/changelog" -S Version)

@@ -5,7 +5,9 @@ kind of wait and while input keeps coming, input without end, output that
 cannot be written, a settings file cut short by SIGKILL, and another user's
 settings file.
 
-Each case prints one line; the last line counts them.
+Each case prints one line; the last line counts them. The cases that
+measure the peak memory (MEMORY_CASES) are also what `make bench` measures
+for the README (bench/peak_memory.py).
 Usage: hostile_runs.py PATH-TO-JUPITER
 """
 import os
@@ -18,7 +20,7 @@ import tempfile
 import threading
 import time
 
-PROGRAM = os.path.realpath(sys.argv[1])
+PROGRAM = None  # the program under test, set before the first case
 DEFAULTS = b"Configuration file for JUPITER Ephemeris\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n"
 MINE = b"Mine\r\n60\r\n4\r\n10\r\n10\r\n.75\r\n"
 # Under the sanitizers the memory bound is not the program's own, and
@@ -52,8 +54,9 @@ def check(condition, message):
 
 
 def default_signals():
-    # A child of a script may inherit ignored signals; a hang-up ignored at start stays ignored.
-    for number in SIGNALS + (signal.SIGPIPE,):
+    # A child of a script may inherit ignored signals, which the program keeps
+    # (a hang-up and Ctrl-C): each run starts with them at their defaults.
+    for number in SIGNALS + (signal.SIGQUIT, signal.SIGPIPE):
         signal.signal(number, signal.SIG_DFL)
 
 
@@ -181,8 +184,9 @@ def while_input_keeps_coming(number):
     signal_ends_it(run, number)
 
 
-def started_with_ignored(number, still_ignored):
-    # As nohup starts a program (SIGHUP), or a script its background jobs (SIGINT).
+def started_with_ignored(number):
+    # As nohup starts a program (SIGHUP), or a script its background jobs
+    # (SIGINT and SIGQUIT): the signal stays ignored, and SIGTERM still ends it.
     def case():
         def ignore():
             default_signals()
@@ -190,13 +194,58 @@ def started_with_ignored(number, still_ignored):
         run = Run(DEFAULTS, preexec=ignore)
         run.type(b"\n")
         run.wait_for("Run with these values (Y/n) ? ")
-        if not still_ignored:
-            return signal_ends_it(run, number)
         run.process.send_signal(number)
         time.sleep(END_WITHIN_S)
         check(run.process.poll() is None, f"ended by an ignored signal {number}")
         signal_ends_it(run, signal.SIGTERM)
     return case
+
+
+def process_state(pid):
+    """The state letter of a process (Z for one that has ended), or None when it is gone."""
+    try:
+        with open(f"/proc/{pid}/stat") as stat:
+            return stat.read().rsplit(")", 1)[1].split()[0]
+    except OSError:
+        return None
+
+
+def a_ctrl_c_to_a_script_spares_its_background_job():
+    # A shell script starts the program in the background and waits; a Ctrl-C
+    # at the terminal reaches the script's whole process group. The script
+    # ends, the program goes on; SIGTERM ends it.
+    directory = new_directory()
+    with open(os.path.join(directory, "JUPITER.cfg"), "wb") as file:
+        file.write(DEFAULTS)
+    # The script's input, which a background command does not get by itself, through descriptor 3.
+    script = 'exec 3<&0; "$0" <&3 >transcript 2>/dev/null & echo $! >pid; wait'
+    read_end, write_end = os.pipe()
+    shell = subprocess.Popen(["/bin/sh", "-c", script, PROGRAM], cwd=directory, stdin=read_end,
+                             preexec_fn=default_signals, start_new_session=True)
+    os.close(read_end)
+    try:
+        os.write(write_end, b"\n")
+        transcript = os.path.join(directory, "transcript")
+        deadline = time.monotonic() + PROMPT_WAIT_S
+        while time.monotonic() < deadline:
+            if os.path.exists(transcript) and b"Run with these values (Y/n) ? " in open(transcript, "rb").read():
+                break
+            time.sleep(0.02)
+        else:
+            raise CaseFailed("never saw the question")
+        with open(os.path.join(directory, "pid")) as file:
+            pid = int(file.read())
+        os.killpg(shell.pid, signal.SIGINT)
+        check(shell.wait(timeout=5) == -signal.SIGINT, "the script was not ended by Ctrl-C")
+        time.sleep(END_WITHIN_S)
+        check(process_state(pid) not in (None, "Z"), "Ctrl-C to the script ended its background job")
+        os.kill(pid, signal.SIGTERM)
+        deadline = time.monotonic() + END_WITHIN_S
+        while process_state(pid) not in (None, "Z") and time.monotonic() < deadline:
+            time.sleep(0.01)
+        check(process_state(pid) in (None, "Z"), "SIGTERM did not end it")
+    finally:
+        os.close(write_end)
 
 
 def a_sigkill_in_the_dialog_leaves_no_temporary_file():
@@ -219,7 +268,7 @@ def endless_input(source):
         peak = run.memory_now_kb()
         signal_ends_it(run, signal.SIGTERM)
         check(peak < MEMORY_LIMIT_KB, f"peak memory {peak} kB")
-        return f"peak memory {peak} kB after 3 s"
+        return peak
     return case
 
 
@@ -230,7 +279,7 @@ def an_ordinary_date():
     run.process.stdin.close()
     status = run.end(10)
     check(status == 0, f"status {status}")
-    return f"peak memory {run.peak_kb} kB"
+    return run.peak_kb
 
 
 def a_100_mb_answer():
@@ -242,7 +291,7 @@ def a_100_mb_answer():
     check(status == 0, f"status {status}")
     check(run.peak_kb < MEMORY_LIMIT_KB, f"peak memory {run.peak_kb} kB")
     check("** ANOTHER DATE (Y/N) **?" in run.text(), "no report")
-    return f"peak memory {run.peak_kb} kB"
+    return run.peak_kb
 
 
 def a_1_gb_settings_file_without_line_ends():
@@ -256,7 +305,18 @@ def a_1_gb_settings_file_without_line_ends():
     check(status == 1, f"status {status}")  # input ended in the dialog
     check(run.peak_kb < MEMORY_LIMIT_KB, f"peak memory {run.peak_kb} kB")
     check(os.path.getsize(run.path("JUPITER.cfg")) == 1 << 30, "the file changed")
-    return f"peak memory {run.peak_kb} kB"
+    return run.peak_kb
+
+
+# Each returns the peak resident memory in kB: VmHWM while the program runs,
+# or ru_maxrss after its end; an ordinary date is the measure for the others.
+MEMORY_CASES = (
+    ("an ordinary run (one date with the defaults)", an_ordinary_date),
+    ("`/dev/urandom` on standard input, after 3 s; SIGTERM ends it", endless_input("/dev/urandom")),
+    ("`/dev/zero` on standard input, after 3 s; SIGTERM ends it", endless_input("/dev/zero")),
+    ("a 100 MB answer at the first question, then a whole date", a_100_mb_answer),
+    ("a 1 GB `JUPITER.cfg` without a line end, which counts as corrupt", a_1_gb_settings_file_without_line_ends),
+)
 
 
 # Output that cannot be written.
@@ -345,6 +405,72 @@ def another_users_file(mode, expect_written):
     return case
 
 
+# A settings file planted as a link, in a folder of another user's.
+
+# Six lines, so that a program that follows the link shows them as settings.
+SECRET = b"".join(b"user%d:x:%d:%d::/home/user%d:/bin/sh\n" % (n, n, n, n) for n in range(6))
+
+
+def as_user(user):
+    return {"user": user.pw_uid, "group": user.pw_gid, "extra_groups": []}
+
+
+def a_link_planted_by_another_user_is_not_followed():
+    # nobody's folder, where nobody links JUPITER.cfg to a file only root may
+    # read; root runs the program there.
+    if os.geteuid() != 0:
+        raise SkipCase()  # only the superuser can act as a second user
+    nobody = pwd.getpwnam("nobody")
+    secret = os.path.join(new_directory(), "secret")  # a root-only folder
+    with open(secret, "wb") as file:
+        file.write(SECRET)
+    os.chmod(secret, 0o600)
+    before = os.stat(secret)
+    directory = new_directory()
+    os.chown(directory, nobody.pw_uid, nobody.pw_gid)
+    link = os.path.join(directory, "JUPITER.cfg")
+    subprocess.run(["ln", "-s", secret, link], check=True, timeout=10, **as_user(nobody))
+    check(os.lstat(link).st_uid == nobody.pw_uid, "the link is not nobody's")
+    transcript = os.path.join(directory, "transcript")
+    with open(transcript, "wb") as out:
+        process = subprocess.run([PROGRAM], cwd=directory, input=b"\n\n\n\n\n\n\nN\n", stdout=out,
+                                 stderr=subprocess.PIPE, preexec_fn=default_signals, timeout=10)
+    with open(transcript, "rb") as out:
+        text = out.read()
+    with open(secret, "rb") as file:
+        contents = file.read()
+    after = os.stat(secret)
+    check(b"user0:x:0:0" not in text, "the program showed the linked file")
+    check(process.returncode == 1 and b"Permission denied\nHit any key to return to system" in text,
+          f"status {process.returncode}, no failure report")
+    check(b"Enter difference in seconds ?" not in text, "the dialog asked its first question")
+    check(contents == SECRET and (after.st_ino, after.st_mode) == (before.st_ino, before.st_mode),
+          "the linked file changed")
+    check(os.readlink(link) == secret, "the link changed")
+    check(sorted(os.listdir(directory)) == ["JUPITER.cfg", "transcript"], f"{os.listdir(directory)}")
+
+
+def a_link_of_the_superusers_is_followed():
+    # root's link in nobody's folder, to a file of nobody's; nobody runs the program.
+    if os.geteuid() != 0:
+        raise SkipCase()
+    nobody = pwd.getpwnam("nobody")
+    directory = new_directory()
+    os.chown(directory, nobody.pw_uid, nobody.pw_gid)
+    target = os.path.join(directory, "settings")
+    with open(target, "wb") as file:
+        file.write(MINE)
+    os.chown(target, nobody.pw_uid, nobody.pw_gid)
+    os.symlink("settings", os.path.join(directory, "JUPITER.cfg"))
+    process = subprocess.run([PROGRAM], cwd=directory, input=b"\nn\n\n\n\n\n\nN\n", stdout=subprocess.PIPE,
+                             stderr=subprocess.PIPE, preexec_fn=default_signals, timeout=10, **as_user(nobody))
+    check(process.returncode == 0, f"status {process.returncode}: {process.stdout[-300:]!r}")
+    check(b"Data read from JUPITER.cfg, Mine" in process.stdout, "the link was not read")
+    with open(target, "rb") as file:
+        check(file.read() == DEFAULTS, "the linked file was not replaced")
+    check(os.path.islink(os.path.join(directory, "JUPITER.cfg")), "the link was replaced")
+
+
 CASES = (
     [(f"{name} ({signal.Signals(number).name})", (lambda f, n: lambda: f(n))(function, number))
      for function, name in ((at_a_question, "a signal at a question ends it"),
@@ -353,29 +479,40 @@ CASES = (
                             (while_input_keeps_coming, "a signal while input keeps coming ends it"))
      for number in SIGNALS]
     + [
-        ("SIGHUP ignored at start (nohup) stays ignored", started_with_ignored(signal.SIGHUP, True)),
-        ("SIGINT ignored at start (a script's background job) still ends it", started_with_ignored(signal.SIGINT, False)),
+        ("SIGHUP ignored at start (nohup) stays ignored", started_with_ignored(signal.SIGHUP)),
+        ("SIGINT ignored at start (a script's background job) stays ignored", started_with_ignored(signal.SIGINT)),
+        ("SIGQUIT ignored at start (a script's background job) stays ignored", started_with_ignored(signal.SIGQUIT)),
+        ("Ctrl-C to a script spares the program it runs in the background",
+         a_ctrl_c_to_a_script_spares_its_background_job),
         ("SIGKILL in the dialog leaves no temporary file", a_sigkill_in_the_dialog_leaves_no_temporary_file),
-        ("an ordinary date", an_ordinary_date),
-        ("/dev/urandom on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/urandom")),
-        ("/dev/zero on stdin: bounded memory, SIGTERM ends it", endless_input("/dev/zero")),
-        ("a 100 MB answer in bounded memory", a_100_mb_answer),
-        ("a 1 GB settings file without line ends is corrupt", a_1_gb_settings_file_without_line_ends),
+    ]
+    + list(MEMORY_CASES)
+    + [
         ("stdout on /dev/full is a write error", output_to("/dev/full", "No space left on device")),
         ("stdout closed is a write error", closed_output),
         ("a pipe closed in the dialog leaves no temporary file", a_pipe_closed_in_the_dialog_leaves_no_temporary_file),
         ("another user's read-only file stays theirs, unchanged", another_users_file(0o644, False)),
         ("another user's writable file is rewritten and stays theirs", another_users_file(0o666, True)),
+        ("a link that another user planted is not followed, even by root", a_link_planted_by_another_user_is_not_followed),
+        ("a link of the superuser's is followed", a_link_of_the_superusers_is_followed),
     ]
 )
 
 
+def remove_directories():
+    for directory in DIRECTORIES:
+        shutil.rmtree(directory, ignore_errors=True)
+    DIRECTORIES.clear()
+
+
 def main():
+    global PROGRAM
+    PROGRAM = os.path.realpath(sys.argv[1])
     passed = failed = skipped = 0
     for name, case in CASES:
         try:
             measured = case()
-            print(f"ok: {name}" + (f" ({measured})" if measured else ""))
+            print(f"ok: {name}" + (f" (peak memory {measured} kB)" if measured else ""))
             passed += 1
         except SkipCase:
             print(f"skipped: {name}")
@@ -383,8 +520,7 @@ def main():
         except (CaseFailed, OSError, subprocess.SubprocessError) as failure:
             print(f"FAILED: {name}: {failure}")
             failed += 1
-    for directory in DIRECTORIES:
-        shutil.rmtree(directory, ignore_errors=True)
+    remove_directories()
     print(f"{passed} passed, {failed} failed, {skipped} skipped")
     return 1 if failed else 0
 

@@ -41,4 +41,16 @@ tmux -S "$socket" send-keys C-c
 for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
 grep -q '^STATUS=130$' "$work/status" || { echo "after Ctrl-C: $(cat "$work/status")"; exit 1; }
 grep -q $'\x1b\[0m' "$work/raw" || { echo "colours not reset after Ctrl-C"; exit 1; }
-echo "terminal: title, report and a globe of $braille braille cells; exit status 0; Ctrl-C gives 130"
+# A desktop named that is not there: the terminal serves, silently, and the
+# end of the run says on standard error why there was no window.
+rm -f "$work/status"
+tmux -S "$socket" respawn-pane -k \
+  "cd '$work' && env -u WAYLAND_DISPLAY DISPLAY=:987 '$program' 2>'$work/errors'; echo \"STATUS=\$?\" >'$work/status'; sleep 60"
+wait_for "DO YOU WANT TO CONTINUE (Y/N)?"
+[ ! -s "$work/errors" ] || { echo "the choice of the display wrote: $(cat "$work/errors")"; exit 1; }
+answer "N"
+for _ in $(seq 50); do [ -s "$work/status" ] && break; sleep 0.1; done
+grep -q '^STATUS=0$' "$work/status" || { echo "with no desktop there: $(cat "$work/status")"; exit 1; }
+grep -qx 'jupiter: no window: .*; used the terminal' "$work/errors" || { echo "at the end: $(cat "$work/errors")"; exit 1; }
+echo "terminal: title, report and a globe of $braille braille cells; exit status 0; Ctrl-C gives 130;"
+echo "  without the desktop it named: the terminal, and at the end \"$(cat "$work/errors")\""

@@ -12,8 +12,7 @@ require_tools Xvfb xdotool
 start_xvfb
 
 cd "$work"
-"$program" </dev/null >"$work/stdout" 2>"$work/stderr" &
-jupiter_pid=$!
+start_jupiter "$program"
 timeout 20 xdotool search --sync --name "Physical Ephemeris of Jupiter" >/dev/null ||
   { echo "no window opened"; cat "$work/stderr"; exit 1; }
 sleep 0.5

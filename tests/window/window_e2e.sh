@@ -13,8 +13,7 @@ require_tools Xvfb xdotool import
 start_xvfb
 
 cd "$work"
-"$program" </dev/null >"$work/stdout" 2>"$work/stderr" &
-jupiter_pid=$!
+start_jupiter "$program"
 window=$(timeout 20 xdotool search --sync --name "Physical Ephemeris of Jupiter" | head -n1)
 
 type_line() {  # text, then Enter

@@ -15,8 +15,7 @@ start_xvfb
 
 cd "$work"
 printf 'Test settings\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n' >JUPITER.cfg
-"$program" </dev/null >"$work/stdout" 2>"$work/stderr" &
-jupiter_pid=$!
+start_jupiter "$program"
 window=$(timeout 20 xdotool search --sync --name "Physical Ephemeris of Jupiter" | head -n1)
 sleep 0.5
 

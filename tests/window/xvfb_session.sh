@@ -5,6 +5,9 @@
 #   start_xvfb              makes $work, starts Xvfb and exports DISPLAY;
 #                           $jupiter_pid, when set, is killed on exit
 #                           (with $jupiter_kill_signal, TERM by default)
+#   start_jupiter PROGRAM   starts it in the background in the current
+#                           folder, on no input, its output in $work/stdout
+#                           and $work/stderr; sets $jupiter_pid
 require_tools() {
   for tool in "$@"; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
@@ -20,6 +23,14 @@ start_xvfb() {
   for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
+}
+
+# A script's background command starts with Ctrl-C and SIGQUIT ignored,
+# which the program keeps: the window's program gets them at their defaults,
+# as when a user starts it.
+start_jupiter() {
+  env --default-signal=INT,QUIT "$1" </dev/null >"$work/stdout" 2>"$work/stderr" &
+  jupiter_pid=$!
 }
 
 stop_xvfb() {

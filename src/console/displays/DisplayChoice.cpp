@@ -7,7 +7,7 @@
 namespace jupiter::console {
 
 // In a web page the page is the only display there is.
-std::unique_ptr<Display> chooseDisplay() { return std::make_unique<WebDisplay>(); }
+ChosenDisplay chooseDisplay() { return {std::make_unique<WebDisplay>(), {}}; }
 
 }  // namespace jupiter::console
 #else
@@ -22,6 +22,8 @@ std::unique_ptr<Display> chooseDisplay() { return std::make_unique<WebDisplay>()
 #include <cstdlib>
 #include <iostream>
 
+#include "BuildIdentity.h"
+#include "console/displays/ModuleIdentity.h"
 #include "console/displays/PipedDisplay.h"
 #include "console/displays/TerminalDisplay.h"
 #include "console/displays/WindowModule.h"
@@ -72,16 +74,45 @@ private:
     std::array<int, 2> saved_{-1, -1};
 };
 
-// The window's factory from the first of `places` that holds the module, or
-// null. The module stays loaded for the rest of the run: the window's code,
-// its destructor among it, and SDL live there.
-WindowFactory loadWindowFactory(std::span<const std::filesystem::path> places) {
+// The window's factory, or null and why not.
+struct LoadedModule {
+    WindowFactory factory = nullptr;
+    std::string failure;
+};
+
+// The window's factory from the first of `places` that holds a module of
+// this build. A module stays loaded for the rest of the run: the window's
+// code, its destructor among it, and SDL live there.
+LoadedModule loadWindowModule(std::span<const std::filesystem::path> places, std::string_view identity) {
+    std::string failure;
+    const auto note = [&failure](std::string why) {
+        if (failure.empty()) failure = std::move(why);  // the first place's trouble, the likeliest one
+    };
     for (const std::filesystem::path& place : places) {
+        if (access(place.c_str(), F_OK) != 0) continue;
+        const ModuleIdentity carried = readModuleIdentity(place, windowIdentitySection);
+        if (!carried.failure.empty()) {
+            note(carried.failure);
+            continue;
+        }
+        if (carried.identity != identity) {
+            note(place.string() + " is from another build of jupiter");
+            continue;
+        }
         void* module = dlopen(place.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NODELETE);
-        if (!module) continue;
-        if (void* factory = dlsym(module, windowFactoryName)) return std::bit_cast<WindowFactory>(factory);
+        if (!module) {
+            note(dlerror());
+            continue;
+        }
+        if (void* factory = dlsym(module, windowFactoryName)) return {std::bit_cast<WindowFactory>(factory), {}};
+        note(place.string() + " is no window module of jupiter's");
     }
-    return nullptr;
+    if (!failure.empty()) return {nullptr, failure};
+    if (places.empty()) return {nullptr, "the program's own folder, where its module lies, is unknown"};
+    std::string looked;
+    for (const std::filesystem::path& place : places)
+        looked += (looked.empty() ? "" : " or at ") + place.lexically_normal().string();
+    return {nullptr, "no module at " + looked};
 }
 
 }  // namespace
@@ -94,22 +125,28 @@ std::vector<std::filesystem::path> windowModulePlaces() {
     return {folder / JUPITER_WINDOW_MODULE, folder / JUPITER_WINDOW_MODULE_FROM_BIN / JUPITER_WINDOW_MODULE};
 }
 
-std::unique_ptr<Display> openWindowQuietly(std::span<const std::filesystem::path> modulePlaces) {
-    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return nullptr;
+std::string_view programBuildIdentity() { return JUPITER_BUILD_IDENTITY; }
+
+WindowAttempt openWindowQuietly(std::span<const std::filesystem::path> modulePlaces, std::string_view buildIdentity) {
+    if (!isSet("DISPLAY") && !isSet("WAYLAND_DISPLAY")) return {};
     SilencedOutput silenced;
-    const WindowFactory openWindow = loadWindowFactory(modulePlaces);
-    if (!openWindow) return nullptr;
-    std::unique_ptr<Display> window;
-    openWindow(&window);
-    return window;
+    LoadedModule module = loadWindowModule(modulePlaces, buildIdentity);
+    if (!module.factory) return {nullptr, std::move(module.failure)};
+    WindowAttempt attempt;
+    module.factory(&attempt.window, &attempt.failure);
+    return attempt;
 }
 
-std::unique_ptr<Display> chooseDisplay() {
-    if (inputIsPipeOrFile()) return std::make_unique<PipedDisplay>(std::cin, std::cout);
-    if (std::unique_ptr<Display> window = openWindowQuietly(windowModulePlaces())) return window;
+ChosenDisplay chooseDisplay() {
+    if (inputIsPipeOrFile()) return {std::make_unique<PipedDisplay>(std::cin, std::cout), {}};
+    WindowAttempt window = openWindowQuietly(windowModulePlaces(), programBuildIdentity());
+    if (window.window) return {std::move(window.window), {}};
+    const auto note = [&window](const char* used) {
+        return window.failure.empty() ? std::string() : "no window: " + window.failure + "; used the " + used;
+    };
     if (isatty(STDIN_FILENO) && isatty(STDOUT_FILENO))
-        return std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO);
-    return std::make_unique<PipedDisplay>(std::cin, std::cout);
+        return {std::make_unique<TerminalDisplay>(STDIN_FILENO, STDOUT_FILENO), note("terminal")};
+    return {std::make_unique<PipedDisplay>(std::cin, std::cout), note("piped display")};
 }
 
 }  // namespace jupiter::console

@@ -50,11 +50,13 @@ Uint32 argbOf(int colour) {
 
 }  // namespace
 
-std::unique_ptr<WindowDisplay> WindowDisplay::open(bool anyVideoDriver) {
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    if (!anyVideoDriver && !isRealVideoDriver(SDL_GetCurrentVideoDriver())) {
+OpenedWindow WindowDisplay::open(bool anyVideoDriver) {
+    const auto failed = [](std::string why) { return OpenedWindow{nullptr, std::move(why)}; };
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return failed(std::string("SDL: ") + SDL_GetError());
+    if (const char* driver = SDL_GetCurrentVideoDriver(); !anyVideoDriver && !isRealVideoDriver(driver)) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return failed(std::string("SDL opened no X11 or Wayland display, only its '") + (driver ? driver : "") +
+                      "' video driver");
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     SDL_Window* window = SDL_CreateWindow(windowTitle, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
@@ -66,15 +68,16 @@ std::unique_ptr<WindowDisplay> WindowDisplay::open(bool anyVideoDriver) {
                                                         SDL_TEXTUREACCESS_STREAMING, screenWidth, screenHeight)
                                     : nullptr;
     if (!texture) {
+        std::string why = std::string("SDL: ") + SDL_GetError();
         if (renderer) SDL_DestroyRenderer(renderer);
         if (window) SDL_DestroyWindow(window);
         SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        return nullptr;
+        return failed(std::move(why));
     }
     // After the renderer, which may make the window anew for its kind of drawing.
     SDL_SetWindowMinimumSize(window, minimumWindowWidth, minimumWindowHeight);
     SDL_StartTextInput();
-    return std::make_unique<WindowDisplay>(Passkey{}, window, renderer, texture);
+    return {std::make_unique<WindowDisplay>(Passkey{}, window, renderer, texture), {}};
 }
 
 WindowDisplay::WindowDisplay(Passkey, SDL_Window* window, SDL_Renderer* renderer, SDL_Texture* texture)

@@ -19,11 +19,19 @@ class LineEditor;
 
 inline constexpr const char* windowTitle = "Physical Ephemeris of Jupiter";
 
+class WindowDisplay;
+
+// The window, or null and why no window opened.
+struct OpenedWindow {
+    std::unique_ptr<WindowDisplay> window;
+    std::string failure;
+};
+
 class WindowDisplay : public Display {
 public:
-    // Opens the window; null when there is no display to open it on. Unless
+    // Opens the window, when there is a display to open it on. Unless
     // `anyVideoDriver`, SDL's offscreen and dummy drivers count as none.
-    static std::unique_ptr<WindowDisplay> open(bool anyVideoDriver = false);
+    static OpenedWindow open(bool anyVideoDriver = false);
     ~WindowDisplay() override;
     WindowDisplay(const WindowDisplay&) = delete;
     WindowDisplay& operator=(const WindowDisplay&) = delete;

@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include "BuildIdentity.h"
 #include "console/displays/WindowDisplay.h"
 
 namespace {
@@ -28,7 +29,12 @@ private:
 
 }  // namespace
 
-extern "C" void jupiter_open_window_display(std::unique_ptr<jupiter::console::Display>* window) {
+// Where the program looks for it before it loads the module.
+[[gnu::used, gnu::section(JUPITER_WINDOW_IDENTITY_SECTION)]] constexpr char buildIdentity[] = JUPITER_BUILD_IDENTITY;
+
+extern "C" void jupiter_open_window_display(std::unique_ptr<jupiter::console::Display>* window, std::string* failure) {
     const MutedSdlLog muted;
-    *window = jupiter::console::WindowDisplay::open();
+    jupiter::console::OpenedWindow opened = jupiter::console::WindowDisplay::open();
+    *window = std::move(opened.window);
+    *failure = std::move(opened.failure);
 }

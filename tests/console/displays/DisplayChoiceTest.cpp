@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "support/ScriptedRun.h"
+
 namespace jupiter::console {
 namespace {
 
@@ -56,13 +58,41 @@ TEST(DisplayChoice, AMissingDesktopIsNoWindowAndNothingIsWritten) {
         ScopedVariable wayland("WAYLAND_DISPLAY", desktop.waylandDisplay);
         ::testing::internal::CaptureStdout();
         ::testing::internal::CaptureStderr();
-        const bool opened = openWindowQuietly(places) != nullptr;
+        const WindowAttempt attempt = openWindowQuietly(places, programBuildIdentity());
         const std::string out = ::testing::internal::GetCapturedStdout();
         const std::string errors = ::testing::internal::GetCapturedStderr();
-        EXPECT_FALSE(opened);
+        EXPECT_EQ(attempt.window, nullptr);
+        // Why, when a desktop was named, as SDL tells it.
+        EXPECT_EQ(attempt.failure.starts_with("SDL"), desktop.display || desktop.waylandDisplay) << attempt.failure;
         EXPECT_EQ(windowModuleLoaded(), desktop.display || desktop.waylandDisplay) << dlerror();
         EXPECT_EQ(out + errors, "") << (desktop.display ? desktop.display : "-") << " "
                                     << (desktop.waylandDisplay ? desktop.waylandDisplay : "-");
+    }
+}
+
+TEST(DisplayChoice, AModuleThatCannotServeSaysWhyAndOpensNothing) {
+    testing::TemporaryDirectory directory;
+    testing::writeFile("corrupt.so", "not a shared object");
+    struct Case {
+        std::vector<std::filesystem::path> places;
+        std::string identity;
+        std::string failure;
+    };
+    const std::filesystem::path here = directory.path();
+    const std::vector<Case> cases{
+        {{here / "missing.so", here / "lib/../missing.so"}, std::string(programBuildIdentity()),
+         "no module at " + (here / "missing.so").string() + " or at " + (here / "missing.so").string()},
+        {{here / "corrupt.so"}, std::string(programBuildIdentity()), (here / "corrupt.so").string() + ": "},
+        {{windowModule}, "an identity of another build", windowModule.string() + " is from another build of jupiter"},
+        // A module of this build after a place where another build's lies.
+        {{here / "corrupt.so", windowModule}, std::string(programBuildIdentity()), "SDL"},
+    };
+    ScopedVariable x11("DISPLAY", ":987");  // named, and not there
+    ScopedVariable anyDriver("SDL_VIDEODRIVER", nullptr);
+    for (const Case& c : cases) {
+        const WindowAttempt attempt = openWindowQuietly(c.places, c.identity);
+        EXPECT_EQ(attempt.window, nullptr) << c.failure;
+        EXPECT_TRUE(attempt.failure.starts_with(c.failure)) << attempt.failure;
     }
 }
 

@@ -21,8 +21,9 @@ class DummyWindow : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "dummy", 1);  // the harness's choice; the program reads no variables
-        window = WindowDisplay::open(true);
-        ASSERT_TRUE(window) << SDL_GetError();
+        OpenedWindow opened = WindowDisplay::open(true);
+        window = std::move(opened.window);
+        ASSERT_TRUE(window) << opened.failure;
     }
 
     static void pushText(const char* text) {
@@ -142,10 +143,13 @@ TEST_F(DummyWindow, AnyKeyEndsTheWait) {
 }
 
 TEST(WindowChoice, TheDummyDriverIsNoDisplay) {
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    EXPECT_EQ(WindowDisplay::open(), nullptr);
-    setenv("SDL_VIDEODRIVER", "offscreen", 1);
-    EXPECT_EQ(WindowDisplay::open(), nullptr);
+    for (const char* driver : {"dummy", "offscreen"}) {
+        setenv("SDL_VIDEODRIVER", driver, 1);
+        const OpenedWindow opened = WindowDisplay::open();
+        EXPECT_EQ(opened.window, nullptr) << driver;
+        EXPECT_EQ(opened.failure, std::string("SDL opened no X11 or Wayland display, only its '") + driver +
+                                      "' video driver");
+    }
 }
 
 TEST(LineEditor, PastesOnlyTheFirstLine) {

@@ -33,7 +33,8 @@ export async function vsop87Reference (referenceDir) {
   // Heliocentric position on the FK5 axes, AU.
   function heliocentric (planet, ttJd) {
     const { lon, lat, range } = planet.position2000(ttJd)
-    const ecliptic = [range * Math.cos(lat) * Math.cos(lon), range * Math.cos(lat) * Math.sin(lon), range * Math.sin(lat)]
+    const ecliptic = [range * Math.cos(lat) * Math.cos(lon), range * Math.cos(lat) * Math.sin(lon),
+      range * Math.sin(lat)]
     return times(vsop87ToFk5, ecliptic)
   }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/TablesProgram.h"
 
+#include <algorithm>
 #include <exception>
 #include <sstream>
 #include <utility>
@@ -79,9 +80,22 @@ void warnOutsideTheVouchedYears(const TablesRequest& request, const ephemeris::p
                                 std::ostream& errors) {
     const auto [first, last] = coveredInstants(request);
     const ephemeris::positions::VouchedYears years = source.vouchedYears();
-    if (yearOf(first) >= years.from && yearOf(last) < years.to) return;
+    if (years.holds(yearOf(first), yearOf(last))) return;
     errors << programName << ": warning: the " << source.name() << " positions are vouched for from " << years.from
-           << " to " << years.to << "; beyond, their errors grow to degrees (see jupiter-tables(1))\n";
+           << " to " << years.to << "; beyond, " << years.beyond << " (see jupiter-tables(1))\n";
+}
+
+// A listing that leaves the years the position source can compute is refused
+// before anything is written.
+void refuseBeyondTheAnsweredYears(const TablesRequest& request, const ephemeris::positions::PositionSource& source) {
+    const auto [first, last] = coveredInstants(request);
+    const ephemeris::positions::YearSpan years = source.answeredYears();
+    if (years.holds(yearOf(first), yearOf(last))) return;
+    using timekeeping::earliestYear, timekeeping::latestYear;
+    throw UsageError("the " + std::string(source.name()) + " positions reach only the years " +
+                     std::to_string(std::max(years.from, earliestYear)) + " to " +
+                     std::to_string(std::min(years.to - 1, latestYear)) + "; --ephemeris short reaches " +
+                     std::to_string(earliestYear) + " to " + std::to_string(latestYear));
 }
 
 }  // namespace
@@ -99,6 +113,7 @@ int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInsta
         } else {
             const EphemerisSources sources(request.ephemeris, errors);
             const ephemeris::positions::PositionSource& positions = sources.positions();
+            refuseBeyondTheAnsweredYears(request, positions);
             warnOutsideTheVouchedYears(request, positions, errors);
             const Ephemeris ephemeris{positions, ephemeris::orientation::rotationModelFor(positions.frame()),
                                       request.givenTerrestrialMinusUniversalSeconds};

@@ -47,8 +47,8 @@ def errors_at(program, instant):
     date = ephem.Date(J2000_DUBLIN_DAY + (instant - J2000_UTC) / datetime.timedelta(days=1))
     expected, delta_t = truth(date)
     at = instant.strftime("%Y-%m-%dT%H:%MZ").rjust(17, "0")
-    result = subprocess.run([program, "--at", at, "--delta-t", repr(delta_t), "--json", "--columns",
-                             "cm2,pa,de,distance"], capture_output=True, text=True, timeout=30)
+    result = subprocess.run([program, "--ephemeris", "short", "--at", at, "--delta-t", repr(delta_t), "--json",
+                             "--columns", "cm2,pa,de,distance"], capture_output=True, text=True, timeout=30)
     if result.returncode != 0:
         raise RuntimeError(f"--at {at}: status {result.returncode}: {result.stderr}")
     row = json.loads(result.stdout)[0]

@@ -1,6 +1,7 @@
 #!/usr/bin/python3
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Compares jupiter-tables with an independent ephemeris.
+"""Compares jupiter-tables with the short series (--ephemeris short) against an
+independent ephemeris.
 
 For the same 300 instants 1900-2100 as the report's comparison, checks the
 System I, II and III central meridians, the meridians corrected for phase and
@@ -74,8 +75,9 @@ def main():
             }
             y, m, d, h, mi, s = instant
             at = f"{y:04d}-{m:02d}-{d:02d}T{h:02d}:{mi:02d}:{s:02d}Z"
-            result = subprocess.run([program, "--at", at, "--delta-t", repr(delta_t), "--json",
-                                     "--columns", ",".join(TOLERANCE)], capture_output=True, text=True, timeout=30)
+            result = subprocess.run([program, "--ephemeris", "short", "--at", at, "--delta-t", repr(delta_t),
+                                     "--json", "--columns", ",".join(TOLERANCE)], capture_output=True, text=True,
+                                    timeout=30)
             if result.returncode != 0:
                 raise RuntimeError(f"jupiter-tables ended with status {result.returncode}: {result.stderr}")
             row = json.loads(result.stdout)[0]

@@ -16,9 +16,12 @@ echo "make deb took $(($(date +%s) - start)) s"
 
 deb=$(ls "$work"/deb/jupiter_*_*.deb)
 depends=$(dpkg-deb -f "$deb" Depends)
-for library in libsdl2-2.0-0 libpng16-16 libstdc++6; do
+for library in libsdl2-2.0-0 libpng16-16 libstdc++6 libswe2.0; do
   grep -q "$library" <<<"$depends" || fail "Depends lacks $library: $depends"
 done
+# jupiter-tables runs without JPL's files, on the library's analytical theory.
+recommends=$(dpkg-deb -f "$deb" Recommends)
+[ "$recommends" = "swe-basic-data, swe-sat-data" ] || fail "Recommends: '$recommends'"
 
 [ "$(id -u)" -eq 0 ] || { echo "SKIPPED: the package built; dpkg -i needs root"; exit 77; }
 if dpkg-query -W -f='${Status}' jupiter 2>/dev/null | grep -q 'ok installed' || [ -e /usr/bin/jupiter ]; then
@@ -33,6 +36,8 @@ for file in /usr/bin/jupiter /usr/share/man/man1/jupiter.1.gz /usr/share/applica
   [ -e "$file" ] || fail "the package did not install $file"
 done
 check_piped_run /usr/bin/jupiter
+source_of_positions=$(/usr/bin/jupiter-tables --at 2026-12-23T21:30Z --csv --columns position_source | tail -n 1)
+[ "$source_of_positions" = $'de431\r' ] || fail "the packaged jupiter-tables answered from '$source_of_positions'"
 # The packaged program finds its window module in the multiarch library folder.
 "$(dirname "$0")/../window/ctrl_c_in_window.sh" /usr/bin/jupiter || [ $? -eq 77 ] || fail "the packaged program's window"
 

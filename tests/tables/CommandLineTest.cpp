@@ -238,6 +238,31 @@ TEST(CommandLine, WarnsOnceWhenTheListingLeavesTheVouchedYears) {
     }
 }
 
+// Beyond DE431 the library's analytical theory answers, up to its own end in
+// AD 3003: the warning says so, and a listing past it is refused before any
+// row, where the short series still answers.
+TEST(CommandLine, RefusesTheYearsThePreciseEphemerisCannotCompute) {
+    if (!hasPreciseEphemeris()) GTEST_SKIP() << "built without the Swiss Ephemeris";
+    const std::string refusal = "jupiter-tables: the jpl positions reach only the years 0 to 2999; --ephemeris short "
+                                "reaches 0 to 9999\n";
+    for (const std::vector<std::string_view>& arguments :
+         {std::vector<std::string_view>{"--at", "3000-01-01T00:00Z"},
+          {"--from", "2999-12-31T00:00Z", "--to", "3000-01-01T00:00Z"},
+          {"--transit", "10", "--from", "2999-12-01T00:00Z", "--to", "3000-02-01T00:00Z"}}) {
+        const Result r = run(arguments);
+        EXPECT_EQ(r.status, exitUsage) << r.errors;
+        EXPECT_EQ(r.out, "");
+        EXPECT_THAT(r.errors, ::testing::EndsWith(refusal));
+    }
+    const Result last = run({"--at", "2999-12-31T23:59Z", "--columns", "position_source"});
+    EXPECT_EQ(last.status, exitSuccess);
+    EXPECT_THAT(last.out, HasSubstr("moshier"));
+    EXPECT_THAT(last.errors, HasSubstr("beyond, S. L. Moshier's analytical theory answers, not measured there"));
+    const Result shortSeries = run({"--at", "3000-01-01T00:00Z", "--ephemeris", "short"});
+    EXPECT_EQ(shortSeries.status, exitSuccess);
+    EXPECT_THAT(shortSeries.errors, HasSubstr("beyond, their errors grow to degrees"));
+}
+
 class FullDisk final : public OutputSink {
 public:
     void write(std::string_view) override { throw formatting::OutputFailed(ENOSPC); }

@@ -11,11 +11,17 @@
 
 namespace jupiter::ephemeris::positions {
 
-// The years in which a source's errors stay within the figures its
-// documentation gives, from the first to before the last.
-struct VouchedYears {
+// Years from the first to before the last.
+struct YearSpan {
     int from = 0;
     int to = 0;
+    bool holds(int firstYear, int lastYear) const { return firstYear >= from && lastYear < to; }
+};
+
+// The years in which a source's errors stay within the figures its
+// documentation gives, and what a user should know of the years beyond.
+struct VouchedYears : YearSpan {
+    std::string_view beyond;  // completes "beyond, ...", such as "their errors grow to degrees"
 };
 
 // Jupiter, the Sun and the Earth as vectors in the source's frame, for what
@@ -40,6 +46,8 @@ public:
     // A short name for a position_source column, such as "short-series".
     virtual std::string_view name() const = 0;
     virtual VouchedYears vouchedYears() const = 0;
+    // The years it can compute at all.
+    virtual YearSpan answeredYears() const = 0;
 };
 
 }  // namespace jupiter::ephemeris::positions

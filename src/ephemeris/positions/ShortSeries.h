@@ -56,7 +56,9 @@ public:
     // angle, 0.05 in the declination of the Earth and 0.006 AU in the
     // distance; 0.7, 0.5, 0.2 degrees at the year 0 and 5, 3.6, 4.4 degrees
     // by 9999.
-    VouchedYears vouchedYears() const override { return {1400, 2300}; }
+    VouchedYears vouchedYears() const override { return {{1400, 2300}, "their errors grow to degrees"}; }
+    // Every year of the proleptic Gregorian calendar the program reads.
+    YearSpan answeredYears() const override { return {0, 10000}; }
 };
 
 }  // namespace jupiter::ephemeris::positions

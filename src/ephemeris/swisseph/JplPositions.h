@@ -21,8 +21,15 @@ public:
     positions::JupiterVectors jupiterVectorsAt(const timekeeping::DayCounts& instant) const override;
     Frame frame() const override { return Frame::j2000; }
     std::string_view name() const override { return jplPositionsName; }
-    // The span of DE431 as the Debian package carries it.
-    positions::VouchedYears vouchedYears() const override { return {1800, 2400}; }
+    // The span of DE431 as the Debian package carries it (swe-basic-data);
+    // outside it, and wherever the files are missing, S. L. Moshier's theory
+    // answers, about 1" from DE431 inside the span.
+    positions::VouchedYears vouchedYears() const override {
+        return {{1800, 2400}, "S. L. Moshier's analytical theory answers, not measured there"};
+    }
+    // Moshier's theory, as the library reports where it stops, reaches from
+    // JD 625000.5 to 2818000.5 (3001 BC to AD 3003).
+    positions::YearSpan answeredYears() const override { return {-3000, 3000}; }
 
 private:
     // The day's fits are the source's memory of what it was last asked.

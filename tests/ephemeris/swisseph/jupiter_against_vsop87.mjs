@@ -12,8 +12,9 @@
 //
 // Usage: jupiter_against_vsop87.mjs PROBE REFERENCE_DIR
 import {
-  angleBetween, arcsecondsPerRadian, difference, evenlySpaced, norm, probe, referenceModule, report, swetest, times
+  angleBetween, arcsecondsPerRadian, evenlySpaced, norm, probe, report, swetest, times
 } from './reference.mjs'
+import { toVector, vsop87Reference } from './vsop87.mjs'
 
 const [probePath, referenceDir] = process.argv.slice(2)
 
@@ -25,62 +26,8 @@ const stepDays = 244.3
 const count = 300
 const instants = evenlySpaced(firstTtJd, stepDays, count)
 
-const lightAuPerDay = 299792458 * 86400 / 149597870700
-
-// The rotation from VSOP87's dynamical ecliptic and equinox of J2000 to the
-// equator and equinox of FK5 (Bretagnon and Francou, the VSOP87 files'
-// documentation). FK5 and the ICRF differ by some 0.02", below what is checked.
-const vsop87ToFk5 = [
-  [1, 0.000000440360, -0.000000190919],
-  [-0.000000479966, 0.917482137087, -0.397776982902],
-  [0, 0.397776982902, 0.917482137087]
-]
-
-const { Planet } = await referenceModule(referenceDir, 'astronomia/src/planetposition.js')
-const base = await referenceModule(referenceDir, 'astronomia/src/base.js')
-const coord = await referenceModule(referenceDir, 'astronomia/src/coord.js')
-const precess = await referenceModule(referenceDir, 'astronomia/src/precess.js')
-const apparent = await referenceModule(referenceDir, 'astronomia/src/apparent.js')
-const earth = new Planet(await referenceModule(referenceDir, 'astronomia/data/vsop87Bearth.js'))
-const jupiter = new Planet(await referenceModule(referenceDir, 'astronomia/data/vsop87Bjupiter.js'))
-
-// Heliocentric position on the FK5 axes, AU.
-function heliocentric (planet, ttJd) {
-  const { lon, lat, range } = planet.position2000(ttJd)
-  const ecliptic = [range * Math.cos(lat) * Math.cos(lon), range * Math.cos(lat) * Math.sin(lon), range * Math.sin(lat)]
-  return times(vsop87ToFk5, ecliptic)
-}
-
-// Jupiter at t - tau from the Earth at t, the light time iterated. The Sun's
-// own motion during tau (some 3e-7 AU) is left out: VSOP87 is heliocentric.
-function vsop87FromEarth (ttJd) {
-  const e = heliocentric(earth, ttJd)
-  let tau = 0
-  let fromEarth
-  for (let step = 0; step < 10; ++step) {
-    fromEarth = difference(heliocentric(jupiter, ttJd - tau), e)
-    const next = norm(fromEarth) / lightAuPerDay
-    if (Math.abs(next - tau) < 1e-10) break
-    tau = next
-  }
-  return fromEarth
-}
-
-const toEquatorial = (v) => new coord.Equatorial(Math.atan2(v[1], v[0]), Math.asin(v[2] / norm(v)))
-const toVector = ({ ra, dec }) => [Math.cos(dec) * Math.cos(ra), Math.cos(dec) * Math.sin(ra), Math.sin(dec)]
-
-// An ICRF direction carried to the true equator and equinox of date by Meeus's
-// chain, with or without the annual aberration.
-function meeusOfDate (direction, ttJd, withAberration) {
-  let eq = toEquatorial(direction)
-  if (withAberration) {
-    const [dRa, dDec] = apparent.aberrationRonVondrak(eq.ra, eq.dec, ttJd)
-    eq = new coord.Equatorial(eq.ra + dRa, eq.dec + dDec)
-  }
-  eq = precess.position(eq, 2000, base.JDEToJulianYear(ttJd), 0, 0)
-  const [nRa, nDec] = apparent.nutation(eq.ra, eq.dec, ttJd)
-  return toVector({ ra: eq.ra + nRa, dec: eq.dec + nDec })
-}
+const vsop87 = await vsop87Reference(referenceDir)
+const meeusOfDate = vsop87.ofDate
 
 // Jupiter's north pole on the ICRF (IAU WGCCRE 2015, without its periodic terms).
 const jupiterPole = toVector({ ra: 268.056595 * Math.PI / 180, dec: 64.495303 * Math.PI / 180 })
@@ -97,7 +44,7 @@ const pole = []
 answers.forEach((answer, i) => {
   const ttJd = instants[i]
   if (Math.abs(library[i][0] - ttJd) > 1e-5) throw new Error(`swetest's instant ${library[i][0]} is not ${ttJd}`)
-  const reference = vsop87FromEarth(ttJd)
+  const reference = vsop87.jupiterFromEarth(ttJd).fromEarth
   direction.push(angleBetween(answer.astrometric, reference) * arcsecondsPerRadian)
   distance.push(Math.abs(answer.distanceAu - norm(reference)))
   ownDistance.push(Math.abs(answer.distanceAu - library[i][1]))

@@ -34,7 +34,7 @@ double centralMeridianAt(double milliseconds, MeridianSystem system, const Ephem
     const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(milliseconds);
     const double deltaT = terrestrialMinusUniversal(universalTime, ephemeris).seconds;
     const timekeeping::DayCounts instant = timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), deltaT);
-    return ephemeris::physical::centralMeridianDegrees(system, ephemeris.positions.placesAt(instant),
+    return ephemeris::physical::centralMeridianDegrees(system, ephemeris.positions.placesForMeridiansAt(instant),
                                                        ephemeris.rotation, instant);
 }
 

@@ -39,6 +39,9 @@ public:
     virtual ~PositionSource() = default;
     // The places at an instant of dynamical time.
     virtual Places placesAt(const timekeeping::DayCounts& instant) const = 0;
+    // The same without the apparent place, which the central meridians do
+    // not need: a source may answer it for less.
+    virtual Places placesForMeridiansAt(const timekeeping::DayCounts& instant) const { return placesAt(instant); }
     // The vectors at an instant of dynamical time, geometric: no aberration.
     virtual JupiterVectors jupiterVectorsAt(const timekeeping::DayCounts& instant) const = 0;
     // The frame of the places' directions.

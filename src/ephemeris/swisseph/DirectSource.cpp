@@ -59,8 +59,10 @@ BodyState DirectSource::state(Body body, double ttJd, Theory theory) {
 }
 
 Matrix3 DirectSource::celestialToTrueOfDate(double ttJd) {
+    // IAU 2000B nutation (77 terms, within 1 mas of 2000A's 1365): a
+    // twentieth of the cost, and 1 mas is 3e-7 degrees in the position angle.
     double rotation[3][3];
-    eraPnm06a(ttJd, 0.0, rotation);
+    eraPnm00b(ttJd, 0.0, rotation);
     return {{{rotation[0][0], rotation[0][1], rotation[0][2]},
              {rotation[1][0], rotation[1][1], rotation[1][2]},
              {rotation[2][0], rotation[2][1], rotation[2][2]}}};

@@ -32,7 +32,15 @@ ephemeris::Vector3 toEcliptic(ephemeris::Vector3 equatorial, double obliquity) {
 }  // namespace
 
 positions::Places JplPositions::placesAt(const timekeeping::DayCounts& instant) const {
-    const JupiterFromEarth view = jupiterFromEarth(states_, timekeeping::julianDayTT(instant));
+    return places(instant, ApparentDirection::wanted);
+}
+
+positions::Places JplPositions::placesForMeridiansAt(const timekeeping::DayCounts& instant) const {
+    return places(instant, ApparentDirection::notWanted);
+}
+
+positions::Places JplPositions::places(const timekeeping::DayCounts& instant, ApparentDirection wanted) const {
+    const JupiterFromEarth view = jupiterFromEarth(states_, timekeeping::julianDayTT(instant), wanted);
     positions::Places places;
     places.frame = Frame::j2000;
     places.source = sourceName(view.jupiterSource);
@@ -48,14 +56,17 @@ positions::Places JplPositions::placesAt(const timekeeping::DayCounts& instant) 
     places.jupiterHeliocentricLongitude = longitudeOf(jupiter);
     places.jupiterHeliocentricLatitude = latitudeOf(jupiter);
     places.earthHeliocentricLongitude = longitudeOf(toEcliptic(toVector(view.sunToEarthAu), places.obliquity));
-    const ephemeris::Vector3 apparent = toVector(view.apparentDirectionOfDate);
-    places.apparent = positions::ApparentPlace{longitudeOf(apparent), latitudeOf(apparent),
-                                               toMatrix(view.celestialToTrueOfDate)};
+    if (wanted == ApparentDirection::wanted) {
+        const ephemeris::Vector3 apparent = toVector(view.apparentDirectionOfDate);
+        places.apparent = positions::ApparentPlace{longitudeOf(apparent), latitudeOf(apparent),
+                                                   toMatrix(view.celestialToTrueOfDate)};
+    }
     return places;
 }
 
 positions::JupiterVectors JplPositions::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
-    const JupiterFromEarth view = jupiterFromEarth(states_, timekeeping::julianDayTT(instant));
+    const JupiterFromEarth view =
+        jupiterFromEarth(states_, timekeeping::julianDayTT(instant), ApparentDirection::notWanted);
     positions::JupiterVectors vectors;
     vectors.earthToJupiter = view.distanceAu * toVector(view.astrometricDirection);
     vectors.lightTimeDays = view.lightTimeDays;

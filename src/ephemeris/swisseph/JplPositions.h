@@ -5,6 +5,7 @@
 // light time iterated, and Jupiter's apparent direction of date for the
 // position angle of the axis (Meeus, Astronomical Algorithms, ch. 43).
 #include "ephemeris/positions/PositionSource.h"
+#include "ephemeris/swisseph/JupiterFromEarth.h"
 #include "ephemeris/swisseph/Library.h"
 #include "ephemeris/swisseph/SegmentedSource.h"
 
@@ -18,6 +19,7 @@ public:
     explicit JplPositions(const Library& library) : states_(library) {}
 
     positions::Places placesAt(const timekeeping::DayCounts& instant) const override;
+    positions::Places placesForMeridiansAt(const timekeeping::DayCounts& instant) const override;
     positions::JupiterVectors jupiterVectorsAt(const timekeeping::DayCounts& instant) const override;
     Frame frame() const override { return Frame::j2000; }
     std::string_view name() const override { return jplPositionsName; }
@@ -32,6 +34,8 @@ public:
     positions::YearSpan answeredYears() const override { return {-3000, 3000}; }
 
 private:
+    positions::Places places(const timekeeping::DayCounts& instant, ApparentDirection apparent) const;
+
     // The day's fits are the source's memory of what it was last asked.
     mutable SegmentedSource states_;
 };

@@ -41,7 +41,7 @@ SolarSystemStates solarSystemStates(StateSource& positions, double ttJd) {
             positions.state(Body::jupiter, ttJd, theory)};
 }
 
-JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd) {
+JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd, ApparentDirection apparent) {
     JupiterFromEarth result;
     result.theory = positions.theoryAt(ttJd);
     const BodyState earth = positions.state(Body::earth, ttJd, result.theory);
@@ -69,6 +69,11 @@ JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd) {
     result.jupiterVelocityAuPerDay = difference(jupiter.state.velocityAuPerDay, sunAtDeparture.state.velocityAuPerDay);
     result.sunToEarthAu = difference(earth.state.positionAu, sun.state.positionAu);
 
+    if (apparent == ApparentDirection::notWanted) {
+        result.celestialToTrueOfDate = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
+        result.apparentDirectionOfDate = result.astrometricDirection;
+        return result;
+    }
     result.celestialToTrueOfDate = positions.celestialToTrueOfDate(ttJd);
     result.apparentDirectionOfDate = apparentOfDate(result.astrometricDirection, earth.state,
                                                     length(result.sunToEarthAu), result.celestialToTrueOfDate);

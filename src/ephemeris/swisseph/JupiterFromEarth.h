@@ -14,7 +14,7 @@
 // is left out also of the apparent direction). The apparent direction of date adds the annual
 // aberration (ERFA's eraAb, relativistic, from the Earth's barycentric
 // velocity) and turns it to the true equator and equinox of date with ERFA's
-// bias-precession-nutation matrix (IAU 2006/2000A, eraPnm06a).
+// bias-precession-nutation matrix (IAU 2000B, eraPnm00b, within 1 mas of 2000A).
 #include "ephemeris/swisseph/StateSource.h"
 
 namespace jupiter::ephemeris::swisseph {
@@ -42,7 +42,12 @@ struct JupiterFromEarth {
     Matrix3 celestialToTrueOfDate{};       // the rotation of the apparent direction, ICRF to of date
 };
 
-// Jupiter's centre of body from the Earth's centre at TT Julian date ttJd.
-JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd);
+enum class ApparentDirection { wanted, notWanted };
+
+// Jupiter's centre of body from the Earth's centre at TT Julian date ttJd;
+// without the apparent direction and its rotation when not wanted (they are
+// then left as the identity and the astrometric direction).
+JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd,
+                                  ApparentDirection apparent = ApparentDirection::wanted);
 
 }  // namespace jupiter::ephemeris::swisseph

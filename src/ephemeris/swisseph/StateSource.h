@@ -33,8 +33,8 @@ public:
     virtual BodyState state(Body body, double ttJd, Theory theory) = 0;
 
     // The rotation from the ICRF to the true equator and equinox of date at
-    // ttJd: frame bias, precession (IAU 2006) and nutation (IAU 2000A), as
-    // ERFA's eraPnm06a gives it. A direction on the ICRF axes, such as a pole
+    // ttJd: frame bias, precession and nutation, as ERFA's eraPnm00b gives it
+    // (IAU 2000B, within 1 mas of 2000A). A direction on the ICRF axes, such as a pole
     // given on the J2000 equator, times this matrix is the same direction of date.
     virtual Matrix3 celestialToTrueOfDate(double ttJd) = 0;
 

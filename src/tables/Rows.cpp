@@ -4,7 +4,6 @@
 #include "timekeeping/DayCounts.h"
 
 namespace jupiter::tables {
-namespace {
 
 using timekeeping::deltat::DeltaTSource;
 using timekeeping::deltat::TerrestrialMinusUniversal;
@@ -14,8 +13,6 @@ TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime univ
         return {*ephemeris.givenTerrestrialMinusUniversalSeconds, DeltaTSource::given};
     return timekeeping::deltat::terrestrialMinusUniversal(universalTime);
 }
-
-}  // namespace
 
 EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris) {
     EphemerisRow row;

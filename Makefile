@@ -5,7 +5,7 @@
 #              UndefinedBehaviorSanitizer, and each fuzz target briefly
 # make fuzz  - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench - build and run the benchmarks (jupiter and jupiter-tables, each beside PyEphem;
-#              the moons' theory and geometry)
+#              jupiter-tables' listings for an observer; the moons' theory and geometry)
 # make web   - build the web page into build-web/ (and build-web-single/jupiter.html)
 # make serve - serve build-web/ on http://localhost:8000/ (WEB_PORT) for trying it
 # WARNINGS_AS_ERRORS=ON (as CI sets it) turns compiler warnings into errors.
@@ -72,6 +72,7 @@ bench: bench-deps
 	@if [ -x $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks ]; then $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks; fi
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter
 	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks
+	@/usr/bin/python3 bench/time_site_listings.py $(BENCH_DIR)/jupiter-tables
 	@$(BENCH_DIR)/bench/jupiter_moons_benchmarks
 
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not see.

@@ -23,28 +23,37 @@ NightSky::NightSky(BodyTrack& bodies, const site::Site& site, TimeSpan night, do
       middle_(site::skyAt(momentAt((night.fromMilliseconds + night.toMilliseconds) / 2,
                                    terrestrialMinusUniversalSeconds))) {}
 
-site::SiteSky NightSky::seenAt(double milliseconds) const {
-    return site::siteSkyAt(site::skyNear(middle_, momentAt(milliseconds, terrestrialMinusUniversalSeconds_)), site_);
+const NightSky::Moment& NightSky::at(double milliseconds) const {
+    if (!last_ || last_->milliseconds != milliseconds) {
+        const site::Sky sky = site::skyNear(middle_, momentAt(milliseconds, terrestrialMinusUniversalSeconds_));
+        last_ = Moment{milliseconds, site::siteSkyAt(sky, site_), bodies_.at(milliseconds)};
+    }
+    return *last_;
 }
 
 double NightSky::sunAltitude(double milliseconds) const {
-    return site::geometricPlace(seenAt(milliseconds), bodies_.at(milliseconds).sun).altitudeDegrees;
+    const Moment& moment = at(milliseconds);
+    return site::geometricPlace(moment.seen, moment.bodies.sun).altitudeDegrees;
 }
 
 double NightSky::jupiterAltitude(double milliseconds) const {
-    return site::geometricPlace(seenAt(milliseconds), bodies_.at(milliseconds).jupiter).altitudeDegrees;
+    const Moment& moment = at(milliseconds);
+    return site::geometricPlace(moment.seen, moment.bodies.jupiter).altitudeDegrees;
 }
 
 double NightSky::jupiterObservedAltitude(double milliseconds) const {
-    return site::observedPlace(seenAt(milliseconds), bodies_.at(milliseconds).jupiter).altitudeDegrees;
+    const Moment& moment = at(milliseconds);
+    return site::observedPlace(moment.seen, moment.bodies.jupiter).altitudeDegrees;
 }
 
 double NightSky::sunHourAngleSine(double milliseconds) const {
-    return sine(site::geometricPlace(seenAt(milliseconds), bodies_.at(milliseconds).sun));
+    const Moment& moment = at(milliseconds);
+    return sine(site::geometricPlace(moment.seen, moment.bodies.sun));
 }
 
 double NightSky::jupiterHourAngleSine(double milliseconds) const {
-    return sine(site::geometricPlace(seenAt(milliseconds), bodies_.at(milliseconds).jupiter));
+    const Moment& moment = at(milliseconds);
+    return sine(site::geometricPlace(moment.seen, moment.bodies.jupiter));
 }
 
 }  // namespace jupiter::observing

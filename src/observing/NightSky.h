@@ -3,6 +3,8 @@
 // The sky of one night at one site, for the many evaluations of a search:
 // one full sky in the middle of the night, carried to each moment (skyNear),
 // and the bodies' vectors from their track.
+#include <optional>
+
 #include "observing/BodyTrack.h"
 #include "observing/TimeSpan.h"
 #include "site/Horizon.h"
@@ -24,12 +26,20 @@ public:
     double jupiterHourAngleSine(double milliseconds) const;
 
 private:
-    site::SiteSky seenAt(double milliseconds) const;
+    // The site's sky and the bodies at a time; the last is kept, so that
+    // several of the quantities above at one time cost one sky.
+    struct Moment {
+        double milliseconds = 0;
+        site::SiteSky seen;
+        SkyBodies bodies;
+    };
+    const Moment& at(double milliseconds) const;
 
     BodyTrack& bodies_;
     site::Site site_;
     double terrestrialMinusUniversalSeconds_;
     site::Sky middle_;
+    mutable std::optional<Moment> last_;
 };
 
 }  // namespace jupiter::observing

@@ -45,7 +45,10 @@ constexpr auto concatenate(const std::array<Column<Row>, Sizes>&... tables) {
 template <class Row>
 std::string columnNames(std::span<const Column<Row>> table) {
     std::string names;
-    for (const Column<Row>& column : table) names += (names.empty() ? "" : ",") + std::string(column.name);
+    for (const Column<Row>& column : table) {
+        if (!names.empty()) names += ',';
+        names += column.name;
+    }
     return names;
 }
 

@@ -22,12 +22,11 @@ std::int64_t listedMilliseconds(double transitMilliseconds) {
     return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
 }
 
-// What the sky columns of a listing need, from their names.
 template <class Row>
-SkyNeeds skyNeedsOfColumns(const std::vector<Column<Row>>& columns) {
+std::vector<std::string_view> namesOf(const std::vector<Column<Row>>& columns) {
     std::vector<std::string_view> names;
     for (const Column<Row>& column : columns) names.push_back(column.name);
-    return skyNeedsOf(names);
+    return names;
 }
 
 // The row of an instant, with the sky columns' values and the listing's way
@@ -40,11 +39,14 @@ void completeRow(Row& row, const TablesRequest& request, SkyOfTheRun& sky, const
 
 int writeInstants(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
                   const PendingSignal& pendingSignal) {
-    SkyOfTheRun sky(ephemeris, request.observer.site);
-    const SkyNeeds needs = skyNeedsOfColumns(request.ephemerisColumns);
+    const std::vector<std::string_view> names = namesOf(request.ephemerisColumns);
+    const SkyNeeds needs = skyNeedsOf(names);
+    const bool physicalQuantities = needPhysicalQuantities(names);
+    SkyOfTheRun sky(ephemeris, request.observer.site,
+                    physicalQuantities ? SkyVectors::fromTheSource : SkyVectors::alongATrack);
     const InstantTest listed = listedInstants(request, sky);
     const auto rowAt = [&](UtcInstant instant) {
-        EphemerisRow row = computeEphemerisRow(instant, ephemeris);
+        EphemerisRow row = computeEphemerisRow(instant, ephemeris, physicalQuantities);
         completeRow(row, request, sky, needs);
         return row;
     };
@@ -80,8 +82,9 @@ int writeTransits(const TablesRequest& request, const Ephemeris& ephemeris, Outp
     const auto meridian = [&](double milliseconds) { return centralMeridianAt(milliseconds, system, ephemeris); };
     const std::vector<double> transits = events::findTransits(query, meridian);
 
-    SkyOfTheRun sky(ephemeris, request.observer.site);
-    const SkyNeeds needs = skyNeedsOfColumns(request.transitColumns);
+    // The search has asked the source about every day of the range.
+    SkyOfTheRun sky(ephemeris, request.observer.site, SkyVectors::fromTheSource);
+    const SkyNeeds needs = skyNeedsOf(namesOf(request.transitColumns));
     const InstantTest visible = listedInstants(request, sky);
     TableWriter<TransitRow> writer(out, request.format, request.transitColumns);
     if (request.format == OutputFormat::text) out.write(request.observer.heading);

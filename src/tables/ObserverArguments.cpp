@@ -135,10 +135,13 @@ void settle(std::vector<Column<Row>>& columns, const TablesRequest& request, Tim
         if (needsSite(column.name) && !request.observer.site)
             throw UsageError("--columns: " + quoted(column.name) + " needs " + siteNeeded);
     const UtcInstant first = request.mode == Mode::instant ? request.at : request.from;
-    const UtcInstant last = request.mode == Mode::instant ? request.at : request.to;
-    times.milliseconds = request.mode == Mode::table &&
-                         (first.millisecondsFromUnixEpoch % timekeeping::millisecondsPerSecond != 0 ||
-                          request.stepMilliseconds % timekeeping::millisecondsPerSecond != 0);
+    UtcInstant last = request.mode == Mode::instant ? request.at : request.to;
+    if (request.mode == Mode::table) {
+        const std::int64_t from = first.millisecondsFromUnixEpoch, step = request.stepMilliseconds;
+        last.millisecondsFromUnixEpoch = from + (last.millisecondsFromUnixEpoch - from) / step * step;
+        times.milliseconds = from % timekeeping::millisecondsPerSecond != 0 ||
+                             (step % timekeeping::millisecondsPerSecond != 0 && last != first);
+    }
     int width = 0;
     try {
         width = listedTimeWidth(times, first, last);

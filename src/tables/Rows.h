@@ -42,7 +42,9 @@ struct TransitRow : EphemerisRow {
     double longitudeDegrees = 0;  // drifted to the row's time
 };
 
-EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris);
+// The row of an instant; without `physicalQuantities`, its time and TT - UT
+// alone, for columns that need no more.
+EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, bool physicalQuantities = true);
 
 // TT - UT at an instant: as given, or from the leap seconds and the model.
 timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime universalTime,

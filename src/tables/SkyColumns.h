@@ -44,4 +44,8 @@ SkyNeeds skyNeedsOf(std::span<const std::string_view> columnNames);
 // Whether the column needs the observer's site.
 bool needsSite(std::string_view columnName);
 
+// Whether any of the named columns needs the physical quantities: every
+// column of an instant does but its time, TT - UT and the sky's.
+bool needPhysicalQuantities(std::span<const std::string_view> columnNames);
+
 }  // namespace jupiter::tables

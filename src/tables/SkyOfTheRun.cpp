@@ -7,8 +7,10 @@
 
 namespace jupiter::tables {
 
-SkyOfTheRun::SkyOfTheRun(const Ephemeris& ephemeris, std::optional<site::Site> site)
-    : site_(site),
+SkyOfTheRun::SkyOfTheRun(const Ephemeris& ephemeris, std::optional<site::Site> site, SkyVectors vectors)
+    : source_(ephemeris.positions),
+      site_(site),
+      vectors_(vectors),
       terrestrialMinusUniversal_([&ephemeris](double milliseconds) {
           return terrestrialMinusUniversal(timekeeping::splitIntoDayAndTime(milliseconds), ephemeris).seconds;
       }),
@@ -17,7 +19,11 @@ SkyOfTheRun::SkyOfTheRun(const Ephemeris& ephemeris, std::optional<site::Site> s
 SkyOfTheRun::Instant& SkyOfTheRun::at(double milliseconds, bool fromTheSite) {
     if (!last_ || last_->milliseconds != milliseconds) {
         const site::Moment moment{std::llround(milliseconds), terrestrialMinusUniversal_(milliseconds)};
-        last_ = Instant{milliseconds, days_.at(moment), bodies_.at(milliseconds), std::nullopt};
+        const observing::SkyBodies bodies =
+            vectors_ == SkyVectors::alongATrack
+                ? bodies_.at(milliseconds)
+                : observing::skyBodiesAt(source_, milliseconds, moment.terrestrialMinusUniversalSeconds);
+        last_ = Instant{milliseconds, days_.at(moment), bodies, std::nullopt};
     }
     if (fromTheSite && !last_->seen) last_->seen = site::siteSkyAt(last_->sky, site_.value());
     return *last_;

@@ -16,10 +16,18 @@
 
 namespace jupiter::tables {
 
+// Where the bodies' vectors come from: the position source at each instant,
+// for a listing whose rows ask the source for every day anyway (JPL's
+// integrations fit each day they are asked about, some 300 us a day, after
+// which an instant costs under a microsecond), or the track, which asks the
+// source every four days only, for a listing that asks it for nothing else.
+enum class SkyVectors { fromTheSource, alongATrack };
+
 class SkyOfTheRun {
 public:
     // `ephemeris` must outlive the sky.
-    SkyOfTheRun(const Ephemeris& ephemeris, std::optional<site::Site> site);
+    SkyOfTheRun(const Ephemeris& ephemeris, std::optional<site::Site> site,
+                SkyVectors vectors = SkyVectors::alongATrack);
 
     // What the sky columns show at a UTC time (milliseconds from 1970), as far
     // as `needs` asks; needs of the site require one.
@@ -37,7 +45,9 @@ private:
     };
     Instant& at(double milliseconds, bool fromTheSite);
 
+    const ephemeris::positions::PositionSource& source_;
     std::optional<site::Site> site_;
+    SkyVectors vectors_;
     observing::TerrestrialMinusUniversal terrestrialMinusUniversal_;
     observing::BodyTrack bodies_;
     observing::SkyTrack days_;

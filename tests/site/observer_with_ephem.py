@@ -32,14 +32,8 @@ import sys
 
 import ephem
 
-# name: latitude, longitude (east positive), height in metres
-SITES = {
-    "Berlin": (52.52, 13.405, 34),
-    "Sydney": (-33.87, 151.21, 58),
-    "Washington": (38.90, -77.04, 20),
-    "Tromso": (69.65, 18.96, 10),
-    "Andes at 3000 m": (-30.24, -70.74, 3000),
-}
+from sites import SITES, wrapped
+
 NIGHT_SITES = dict(SITES, Helsinki=(60.17, 24.94, 20))
 # 50 instants, 292.2 days apart: every season, every hour, a whole turn of Jupiter's orbit and more.
 FIRST, STEP, INSTANTS = "1995-01-01T03:00Z", "292.2d", 50
@@ -49,7 +43,6 @@ TOLERANCE = {"jpl": {"alt": 0.02, "az": 0.02, "sun_alt": 0.02, "ra": 0.005, "dec
 NIGHTS = ["2019-06-20", "2019-11-24", "2020-01-16", "2020-12-20", "2022-03-20", "2023-12-21", "2024-05-25",
           "2025-09-22", "2026-07-22", "2026-12-24"]
 EVENT_TOLERANCE_SECONDS = 30
-UNIX_EPOCH_IN_DUBLIN_DAYS = 25567.5  # PyEphem counts days from 1899-12-31 12:00 UT
 
 FAILURES = []
 
@@ -97,10 +90,6 @@ def observer(site, date, pressure=0.0, temperature=15.0):
     o.date = date
     o.pressure, o.temp = pressure, temperature
     return o
-
-
-def wrapped(degrees):
-    return (degrees + 180.0) % 360.0 - 180.0
 
 
 def sky_columns(program):

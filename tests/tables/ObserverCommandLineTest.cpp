@@ -8,12 +8,12 @@
 #include <cmath>
 #include <cstdio>
 #include <optional>
-#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
 #include "tables/TablesProgram.h"
+#include "TablesRun.h"
 
 namespace jupiter::tables {
 namespace {
@@ -22,26 +22,12 @@ using ::testing::HasSubstr;
 using ::testing::MatchesRegex;
 using ::testing::Not;
 
-constexpr timekeeping::UtcInstant someNow{1798061400000};  // 2026-12-23T21:30:00Z
+using harness::lines;
+using harness::Result;
 constexpr const char* berlin = "52.52,13.405,34";
 
-struct Result {
-    int status;
-    std::string out, errors;
-};
-
 Result run(std::vector<std::string_view> arguments, const ProgramEnvironment& environment = {}) {
-    StringSink out;
-    std::ostringstream errors;
-    const int status = runTables(arguments, someNow, out, errors, [] { return 0; }, environment);
-    return {status, out.text, errors.str()};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::istringstream stream(text);
-    for (std::string line; std::getline(stream, line);) result.push_back(line);
-    return result;
+    return harness::run(std::move(arguments), [] { return 0; }, environment);
 }
 
 ProgramEnvironment terminal() {

@@ -8,6 +8,10 @@
 
 namespace jupiter::tables {
 
+// The variables read.
+inline constexpr const char* siteVariableName = "JUPITER_SITE";
+inline constexpr const char* zoneVariableName = "TZ";
+
 struct ProgramEnvironment {
     std::optional<std::string> siteVariable;  // JUPITER_SITE: the site when --site is not given
     std::optional<std::string> tzVariable;    // TZ: the zone that --zone local names

@@ -19,8 +19,7 @@ using timekeeping::UtcInstant;
 using timekeeping::zones::ZoneError;
 
 constexpr double largestAltitudeDegrees = 90;
-constexpr std::string_view siteVariableName = "JUPITER_SITE";
-const std::string siteNeeded = "the observer's site: give --site LAT,LON[,HEIGHT] or set JUPITER_SITE";
+constexpr std::string_view siteNeeded = "the observer's site: give --site LAT,LON[,HEIGHT] or set JUPITER_SITE";
 
 // The columns a terminal shows when none are named: the meridians, then
 // Jupiter's place in the site's sky, or without a site its size and
@@ -133,7 +132,7 @@ template <class Row>
 void settle(std::vector<Column<Row>>& columns, const TablesRequest& request, TimeWriting& times) {
     for (const Column<Row>& column : columns)
         if (needsSite(column.name) && !request.observer.site)
-            throw UsageError("--columns: " + quoted(column.name) + " needs " + siteNeeded);
+            throw UsageError("--columns: " + quoted(column.name) + " needs " + std::string(siteNeeded));
     const UtcInstant first = request.mode == Mode::instant ? request.at : request.from;
     UtcInstant last = request.mode == Mode::instant ? request.at : request.to;
     if (request.mode == Mode::table) {
@@ -218,7 +217,7 @@ void readObserverOptions(const Options& options, const ProgramEnvironment& envir
 
 void readNights(const Options& options, const TimeReading& reading, TablesRequest& request) {
     request.mode = Mode::nights;
-    if (!request.observer.site) throw UsageError("--nights needs " + siteNeeded);
+    if (!request.observer.site) throw UsageError("--nights needs " + std::string(siteNeeded));
     const double longitude = request.observer.site->longitudeDegrees;
     NightsRequest& nights = request.nights;
     nights.firstEvening = readEvening(options, "--from", reading, longitude);
@@ -235,7 +234,7 @@ void readNights(const Options& options, const TimeReading& reading, TablesReques
 
 void chooseColumns(const Options& options, const ProgramEnvironment& environment, TablesRequest& request) {
     const ObserverOptions& observer = request.observer;
-    if (observer.visible && !observer.site) throw UsageError("--visible needs " + siteNeeded);
+    if (observer.visible && !observer.site) throw UsageError("--visible needs " + std::string(siteNeeded));
     if (observer.visible && request.mode == Mode::instant)
         throw UsageError("--visible does not go with a single instant; give a table (--from, --to) or --transit");
     if (observer.digits && request.format == OutputFormat::json)

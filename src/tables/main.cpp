@@ -42,8 +42,8 @@ int main(int argc, char** argv) {
     const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     jupiter::tables::FileDescriptorSink out(STDOUT_FILENO);
     jupiter::tables::ProgramEnvironment environment;
-    if (const char* site = std::getenv("JUPITER_SITE")) environment.siteVariable = site;
-    if (const char* tz = std::getenv("TZ")) environment.tzVariable = tz;
+    if (const char* site = std::getenv(jupiter::tables::siteVariableName)) environment.siteVariable = site;
+    if (const char* tz = std::getenv(jupiter::tables::zoneVariableName)) environment.tzVariable = tz;
     environment.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
     return jupiter::tables::runTables(arguments, jupiter::timekeeping::UtcInstant{now}, out, std::cerr,
                                       [] { return static_cast<int>(pendingSignal); }, environment);

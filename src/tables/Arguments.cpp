@@ -5,25 +5,27 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 #include <string>
 
+#include "tables/ArgumentReading.h"
+#include "tables/ObserverArguments.h"
 #include "tables/Quoting.h"
 #include "tables/UsageError.h"
 
 namespace jupiter::tables {
 namespace {
 
-using Options = std::map<std::string, std::string, std::less<>>;
 using timekeeping::millisecondsPerDay;
 using timekeeping::millisecondsPerHour;
 using timekeeping::millisecondsPerMinute;
 using timekeeping::millisecondsPerSecond;
 
-constexpr std::string_view valueOptions[] = {"--at",    "--from",    "--to",      "--step",
-                                             "--transit", "--system", "--drift",  "--epoch",
-                                             "--delta-t", "--columns", "--ephemeris"};
-constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version"};
+constexpr std::string_view valueOptions[] = {"--at",    "--from",    "--to",      "--step",    "--transit",
+                                             "--system", "--drift", "--epoch",  "--delta-t", "--columns",
+                                             "--ephemeris", "--site", "--zone", "--digits"};
+constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version", "--nights"};
+// Options whose value may be left out: it is then not an option that follows.
+constexpr std::string_view optionalValueOptions[] = {"--visible"};
 // The longest step of a table, days.
 constexpr double longestStepDays = 1e7;
 
@@ -33,13 +35,15 @@ bool contains(std::span<const std::string_view> names, std::string_view name) {
     return false;
 }
 
+bool isOption(std::string_view argument) { return argument.starts_with("--") || argument == "-h"; }
+
 // Every option once, as "--name" -> value ("" for flags). "--name=value" and
 // "--name value" are both read.
 Options readOptions(std::span<const std::string_view> arguments) {
     Options options;
     for (std::size_t i = 0; i < arguments.size(); ++i) {
         std::string_view argument = arguments[i];
-        std::string name(argument), value;
+        std::string name(argument == "-h" ? "--help" : argument), value;
         const std::size_t equals = argument.find('=');
         const bool inlineValue = argument.rfind("--", 0) == 0 && equals != std::string_view::npos;
         if (inlineValue) {
@@ -51,6 +55,8 @@ Options readOptions(std::span<const std::string_view> arguments) {
                 if (i + 1 == arguments.size()) throw UsageError(name + " needs a value");
                 value = std::string(arguments[++i]);
             }
+        } else if (contains(optionalValueOptions, name)) {
+            if (!inlineValue && i + 1 < arguments.size() && !isOption(arguments[i + 1])) value = arguments[++i];
         } else if (contains(flagOptions, name)) {
             if (inlineValue) throw UsageError(name + " takes no value");
         } else if (argument.rfind("-", 0) == 0) {
@@ -63,12 +69,12 @@ Options readOptions(std::span<const std::string_view> arguments) {
     return options;
 }
 
+}  // namespace
+
 [[noreturn]] void refuse(std::string_view optionName, std::string_view text, const std::string& why) {
     throw UsageError(std::string(optionName) + ": " + quoted(text) + ": " + why);
 }
 
-// A decimal number with an optional sign. A number too small for a double is
-// read as the nearest one (zero or a subnormal); one too large is refused.
 double parseNumber(std::string_view text, std::string_view optionName) {
     std::string_view digits = text;
     if (digits.size() > 1 && digits[0] == '+' && digits[1] != '-') digits.remove_prefix(1);
@@ -86,20 +92,18 @@ double parseNumber(std::string_view text, std::string_view optionName) {
     return value;
 }
 
+void refuseWith(const Options& options, std::string_view mode, std::initializer_list<std::string_view> names) {
+    for (std::string_view name : names)
+        if (options.contains(name)) throw UsageError(std::string(name) + " does not go with " + std::string(mode));
+}
+
+namespace {
+
 MeridianSystem parseSystem(std::string_view text) {
     if (text == "I" || text == "1") return MeridianSystem::I;
     if (text == "II" || text == "2") return MeridianSystem::II;
     if (text == "III" || text == "3") return MeridianSystem::III;
     refuse("--system", text, "expected I, II or III");
-}
-
-UtcInstant parseInstant(std::string_view text, UtcInstant now, std::string_view optionName) {
-    if (text == "now") return now;
-    try {
-        return timekeeping::parseInstant(text);
-    } catch (const timekeeping::InstantSyntaxError& error) {
-        refuse(optionName, text, error.what());
-    }
 }
 
 // A positive duration: a number and one of s, m, h, d ("90s", "10m",
@@ -131,18 +135,14 @@ std::int64_t parseDurationMilliseconds(std::string_view text, std::string_view o
     return static_cast<std::int64_t>(whole);
 }
 
-void refuseWith(const Options& options, std::string_view mode, std::initializer_list<std::string_view> names) {
-    for (std::string_view name : names)
-        if (options.contains(name)) throw UsageError(std::string(name) + " does not go with " + std::string(mode));
-}
-
-UtcInstant requiredInstant(const Options& options, std::string_view name, UtcInstant now, std::string_view purpose) {
+UtcInstant requiredInstant(const Options& options, std::string_view name, const TimeReading& now,
+                           std::string_view purpose) {
     const auto found = options.find(name);
     if (found == options.end()) throw UsageError(std::string(purpose) + " needs " + std::string(name));
     return parseInstant(found->second, now, name);
 }
 
-void readRange(const Options& options, UtcInstant now, std::string_view purpose, TablesRequest& request) {
+void readRange(const Options& options, const TimeReading& now, std::string_view purpose, TablesRequest& request) {
     request.from = requiredInstant(options, "--from", now, purpose);
     request.to = requiredInstant(options, "--to", now, purpose);
     if (request.to < request.from)
@@ -155,7 +155,7 @@ std::string tooMany(double rows) {
            std::to_string(largestRowCount) + " one run writes; split the range";
 }
 
-void readTable(const Options& options, UtcInstant now, TablesRequest& request) {
+void readTable(const Options& options, const TimeReading& now, TablesRequest& request) {
     request.mode = Mode::table;
     readRange(options, now, "a table", request);
     if (const auto step = options.find("--step"); step != options.end())
@@ -165,7 +165,7 @@ void readTable(const Options& options, UtcInstant now, TablesRequest& request) {
     if (rows > largestRowCount) throw UsageError(tooMany(static_cast<double>(rows)));
 }
 
-void readTransits(const Options& options, UtcInstant now, TablesRequest& request) {
+void readTransits(const Options& options, const TimeReading& now, TablesRequest& request) {
     request.mode = Mode::transits;
     refuseWith(options, "--transit", {"--step"});
     readRange(options, now, "--transit", request);
@@ -194,7 +194,8 @@ void readTransits(const Options& options, UtcInstant now, TablesRequest& request
 
 }  // namespace
 
-TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant now) {
+TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant clock,
+                             const ProgramEnvironment& environment) {
     const Options options = readOptions(arguments);
     TablesRequest request;
     if (options.contains("--help") || options.contains("--version")) {
@@ -217,7 +218,12 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
         if (!request.ephemeris) refuse("--ephemeris", ephemeris->second, "expected short or jpl");
     }
 
-    if (options.contains("--transit")) {
+    readObserverOptions(options, environment, request);
+    const TimeReading now{clock, request.observer.zone};
+    if (options.contains("--nights")) {
+        refuseWith(options, "--nights", {"--at", "--step", "--transit", "--system", "--drift", "--epoch"});
+        readNights(options, now, request);
+    } else if (options.contains("--transit")) {
         refuseWith(options, "--transit", {"--at"});
         readTransits(options, now, request);
     } else if (options.contains("--from") || options.contains("--to")) {
@@ -227,20 +233,10 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
         refuseWith(options, "a single instant", {"--step", "--system", "--drift", "--epoch"});
         request.mode = Mode::instant;
         const auto at = options.find("--at");
-        request.at = at == options.end() ? now : parseInstant(at->second, now, "--at");
+        request.at = at == options.end() ? clock : parseInstant(at->second, now, "--at");
     }
 
-    const auto columns = options.find("--columns");
-    if (request.mode == Mode::transits) {
-        request.transitColumns = columns == options.end()
-                                     ? std::vector<Column<TransitRow>>(transitColumns().begin(), transitColumns().end())
-                                     : selectTransitColumns(columns->second);
-    } else {
-        request.ephemerisColumns =
-            columns == options.end()
-                ? std::vector<Column<EphemerisRow>>(ephemerisColumns().begin(), ephemerisColumns().end())
-                : selectEphemerisColumns(columns->second);
-    }
+    chooseColumns(options, environment, request);
     return request;
 }
 

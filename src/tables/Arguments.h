@@ -10,8 +10,11 @@
 
 #include "events/TransitSearch.h"
 #include "tables/Columns.h"
+#include "tables/Environment.h"
 #include "tables/EphemerisChoice.h"
 #include "tables/Formats.h"
+#include "tables/NightColumns.h"
+#include "tables/ObserverOptions.h"
 #include "timekeeping/TimeUnits.h"
 #include "timekeeping/UtcInstant.h"
 
@@ -27,7 +30,7 @@ inline constexpr double largestDriftDegreesPer30Days = 360;
 // 2.1e5 s in the year 9999.
 inline constexpr double largestTerrestrialMinusUniversalSeconds = 1e6;
 
-enum class Mode { help, version, instant, table, transits };
+enum class Mode { help, version, instant, table, transits, nights };
 
 struct TransitRequest {
     MeridianSystem system = MeridianSystem::II;
@@ -45,9 +48,13 @@ struct TablesRequest {
     OutputFormat format = OutputFormat::text;
     std::vector<Column<EphemerisRow>> ephemerisColumns;  // instant and table
     std::vector<Column<TransitRow>> transitColumns;      // transits
+    ObserverOptions observer;                            // the site, --visible, the zone, the digits
+    NightsRequest nights;                                // nights
+    std::vector<Column<NightRow>> nightColumns;          // nights
 };
 
 // Throws UsageError with a message for the user when the line is wrong.
-TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant now);
+TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant now,
+                             const ProgramEnvironment& environment = {});
 
 }  // namespace jupiter::tables

@@ -4,8 +4,7 @@
 #include <array>
 #include <cstddef>
 
-#include "tables/Quoting.h"
-#include "tables/UsageError.h"
+#include "tables/SkyColumns.h"
 
 namespace jupiter::tables {
 namespace {
@@ -18,8 +17,11 @@ constexpr std::array<Column<Row>, 19> ephemerisOfTheInstant() {
     using K = ColumnKind;
     // clang-format off
     return {{
-        {"utc", "the instant, UTC, ISO 8601", K::text, 0, 20, nullptr,
-         [](std::string& out, const Row& r) { timekeeping::appendInstant(out, r.utc); }},
+        {instantColumnName, "the instant, ISO 8601: UTC, or with --zone on that zone's clock with its offset",
+         K::text, 0, 20, nullptr,
+         [](std::string& out, const Row& r) {
+             if (r.times) appendListedTime(out, r.utc, *r.times); else timekeeping::appendInstant(out, r.utc);
+         }},
         {"delta_t", "TT - UT used, seconds", K::number, 3, 7,
          [](const Row& r) { return r.terrestrialMinusUniversal.seconds; }, nullptr},
         {"delta_t_source", "where TT - UT came from: leap-seconds, espenak-meeus-2006 or given", K::text, 0, 18, nullptr,
@@ -63,7 +65,7 @@ constexpr std::array<Column<Row>, 19> ephemerisOfTheInstant() {
 // Every column of an instant, for any row that holds one.
 template <class Row>
 constexpr auto instantColumns() {
-    return concatenate(ephemerisOfTheInstant<Row>());
+    return concatenate(ephemerisOfTheInstant<Row>(), skyOfTheInstant<Row>());
 }
 
 // A transit row's own two columns.
@@ -76,6 +78,8 @@ constexpr std::array<Column<TransitRow>, 2> ofTheTransit{{
 
 constexpr auto ephemerisTable = instantColumns<EphemerisRow>();
 constexpr auto transitTable = concatenate(instantColumns<TransitRow>(), ofTheTransit);
+constexpr auto ephemerisDefaults = ephemerisOfTheInstant<EphemerisRow>();
+constexpr auto transitDefaults = concatenate(ephemerisOfTheInstant<TransitRow>(), ofTheTransit);
 
 template <class Row>
 bool hasColumn(std::span<const Column<Row>> table, std::string_view name) {
@@ -84,45 +88,25 @@ bool hasColumn(std::span<const Column<Row>> table, std::string_view name) {
     return false;
 }
 
-template <class Row>
-std::string namesOf(std::span<const Column<Row>> table) {
-    std::string names;
-    for (const Column<Row>& column : table) names += (names.empty() ? "" : ",") + std::string(column.name);
-    return names;
-}
-
 // Why a name is not a column of this listing.
 template <class Row>
 [[noreturn]] void refuseName(std::string_view name, std::span<const Column<Row>> table) {
     if (hasColumn<TransitRow>(transitTable, name))
         throw UsageError("--columns: " + quoted(name) + " belongs to a transit listing (--transit)");
-    throw UsageError("--columns: unknown column " + quoted(name) + "; the columns are " + namesOf(table));
+    throw UsageError("--columns: unknown column " + quoted(name) + "; the columns are " + columnNames(table));
 }
 
 template <class Row>
 std::vector<Column<Row>> select(std::string_view list, std::span<const Column<Row>> table) {
-    std::vector<Column<Row>> chosen;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t comma = list.find(',', start);
-        const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
-        const Column<Row>* found = nullptr;
-        for (const Column<Row>& column : table)
-            if (column.name == name) found = &column;
-        if (!found) refuseName(name, table);
-        for (const Column<Row>& earlier : chosen)
-            if (earlier.name == found->name) throw UsageError("--columns: " + quoted(name) + " is named twice");
-        chosen.push_back(*found);
-        if (comma == std::string_view::npos) break;
-        start = comma + 1;
-    }
-    return chosen;
+    return selectColumns(list, table, [table](std::string_view name) { refuseName(name, table); });
 }
 
 }  // namespace
 
 std::span<const Column<EphemerisRow>> ephemerisColumns() { return ephemerisTable; }
 std::span<const Column<TransitRow>> transitColumns() { return transitTable; }
+std::span<const Column<EphemerisRow>> defaultEphemerisColumns() { return ephemerisDefaults; }
+std::span<const Column<TransitRow>> defaultTransitColumns() { return transitDefaults; }
 
 std::vector<Column<EphemerisRow>> selectEphemerisColumns(std::string_view list) {
     return select<EphemerisRow>(list, ephemerisTable);

@@ -11,12 +11,16 @@
 #include <string_view>
 #include <vector>
 
+#include "tables/Quoting.h"
 #include "tables/Rows.h"
+#include "tables/UsageError.h"
 
 namespace jupiter::tables {
 
 enum class ColumnKind { text, number };
 
+// A text column that appends nothing for a row has no value there: the
+// writers show that in their own way (Formats.h).
 template <class Row>
 struct Column {
     std::string_view name;
@@ -37,9 +41,52 @@ constexpr auto concatenate(const std::array<Column<Row>, Sizes>&... tables) {
     return all;
 }
 
+// The names of a table's columns, separated by commas.
+template <class Row>
+std::string columnNames(std::span<const Column<Row>> table) {
+    std::string names;
+    for (const Column<Row>& column : table) {
+        if (!names.empty()) names += ',';
+        names += column.name;
+    }
+    return names;
+}
+
+// The columns named in a comma-separated list, in its order, out of `table`:
+// `unknown(name)` throws for a name that is not in it, and a name given twice
+// is refused (JSON keys are unique).
+template <class Row, class Unknown>
+std::vector<Column<Row>> selectColumns(std::string_view list, std::span<const Column<Row>> table, Unknown&& unknown) {
+    std::vector<Column<Row>> chosen;
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t comma = list.find(',', start);
+        const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
+        const Column<Row>* found = nullptr;
+        for (const Column<Row>& column : table)
+            if (column.name == name) found = &column;
+        if (!found) unknown(name);
+        for (const Column<Row>& earlier : chosen)
+            if (earlier.name == found->name) throw UsageError("--columns: " + quoted(name) + " is named twice");
+        chosen.push_back(*found);
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    return chosen;
+}
+
+// The column of the instant: every listing of instants has it.
+inline constexpr std::string_view instantColumnName = "utc";
+
 // Every column of a listing, in the default order.
 std::span<const Column<EphemerisRow>> ephemerisColumns();
 std::span<const Column<TransitRow>> transitColumns();
+
+// The columns a listing writes when none are named: every column of its table
+// but those of Jupiter's place in the sky, so that what scripts read of the
+// default listings stays as it was before the sky columns came.
+std::span<const Column<EphemerisRow>> defaultEphemerisColumns();
+std::span<const Column<TransitRow>> defaultTransitColumns();
 
 // The columns named in a comma-separated list, in its order; throws
 // UsageError for an unknown name, a name given twice (JSON keys are unique),

@@ -36,6 +36,7 @@ public:
         out += value;
         align(out, start);
     }
+    void missing(std::string& out) override { text(out, "-"); }
     void endRow(std::string& out) override { out += '\n'; }
     void end(std::string&) override {}
 
@@ -69,6 +70,7 @@ public:
         separate(out);
         appendCsvField(out, value);
     }
+    void missing(std::string& out) override { separate(out); }
     void endRow(std::string& out) override { out += csvLineEnd; }
     void end(std::string&) override {}
 
@@ -102,6 +104,10 @@ public:
         out += '"';
         out += value;  // no character of the program's texts needs escaping
         out += '"';
+    }
+    void missing(std::string& out) override {
+        key(out);
+        out += "null";
     }
     void endRow(std::string& out) override { out += '}'; }
     void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }

@@ -27,6 +27,8 @@ public:
     // The value of the next column, rounded to `decimals` where the format rounds.
     virtual void number(std::string& out, double value, int decimals) = 0;
     virtual void text(std::string& out, std::string_view value) = 0;
+    // A value the row does not have: "-" in text, an empty field in CSV, null in JSON.
+    virtual void missing(std::string& out) = 0;
     virtual void endRow(std::string& out) = 0;
     virtual void end(std::string& out) = 0;
 };

@@ -3,7 +3,10 @@
 
 #include <cmath>
 
+#include "tables/NightListing.h"
+#include "tables/SkyColumns.h"
 #include "tables/TableWriter.h"
+#include "tables/Visibility.h"
 
 namespace jupiter::tables {
 namespace {
@@ -19,16 +22,43 @@ std::int64_t listedMilliseconds(double transitMilliseconds) {
     return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
 }
 
+template <class Row>
+std::vector<std::string_view> namesOf(const std::vector<Column<Row>>& columns) {
+    std::vector<std::string_view> names;
+    for (const Column<Row>& column : columns) names.push_back(column.name);
+    return names;
+}
+
+// The row of an instant, with the sky columns' values and the listing's way
+// of writing times.
+template <class Row>
+void completeRow(Row& row, const TablesRequest& request, SkyOfTheRun& sky, const SkyNeeds& needs) {
+    row.sky = sky.values(static_cast<double>(row.utc.millisecondsFromUnixEpoch), needs);
+    row.times = &request.observer.times;
+}
+
 int writeInstants(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
                   const PendingSignal& pendingSignal) {
+    const std::vector<std::string_view> names = namesOf(request.ephemerisColumns);
+    const SkyNeeds needs = skyNeedsOf(names);
+    const bool physicalQuantities = needPhysicalQuantities(names);
+    SkyOfTheRun sky(ephemeris, request.observer.site,
+                    physicalQuantities ? SkyVectors::fromTheSource : SkyVectors::alongATrack);
+    const InstantTest listed = listedInstants(request, sky);
+    const auto rowAt = [&](UtcInstant instant) {
+        EphemerisRow row = computeEphemerisRow(instant, ephemeris, physicalQuantities);
+        completeRow(row, request, sky, needs);
+        return row;
+    };
     TableWriter<EphemerisRow> writer(out, request.format, request.ephemerisColumns);
+    if (request.format == OutputFormat::text) out.write(request.observer.heading);
     writer.writeHeader();
     if (request.mode == Mode::instant) {
-        writer.writeRow(computeEphemerisRow(request.at, ephemeris));
+        writer.writeRow(rowAt(request.at));
     } else {
         for (std::int64_t t = request.from.millisecondsFromUnixEpoch; t <= request.to.millisecondsFromUnixEpoch;
              t += request.stepMilliseconds) {
-            writer.writeRow(computeEphemerisRow(UtcInstant{t}, ephemeris));
+            if (listed(static_cast<double>(t))) writer.writeRow(rowAt(UtcInstant{t}));
             if (const int signal = pendingSignal()) {
                 writer.flush();
                 return signal;
@@ -52,13 +82,19 @@ int writeTransits(const TablesRequest& request, const Ephemeris& ephemeris, Outp
     const auto meridian = [&](double milliseconds) { return centralMeridianAt(milliseconds, system, ephemeris); };
     const std::vector<double> transits = events::findTransits(query, meridian);
 
+    // The search has asked the source about every day of the range.
+    SkyOfTheRun sky(ephemeris, request.observer.site, SkyVectors::fromTheSource);
+    const SkyNeeds needs = skyNeedsOf(namesOf(request.transitColumns));
+    const InstantTest visible = listedInstants(request, sky);
     TableWriter<TransitRow> writer(out, request.format, request.transitColumns);
+    if (request.format == OutputFormat::text) out.write(request.observer.heading);
     writer.writeHeader();
     for (double transit : transits) {
         const std::int64_t listed = listedMilliseconds(transit);
-        if (listed < from || listed > to) continue;
+        if (listed < from || listed > to || !visible(static_cast<double>(listed))) continue;
         TransitRow row;
         static_cast<EphemerisRow&>(row) = computeEphemerisRow(UtcInstant{listed}, ephemeris);
+        completeRow(row, request, sky, needs);
         row.system = system;
         row.longitudeDegrees = events::driftedLongitudeDegrees(query, static_cast<double>(listed));
         writer.writeRow(row);
@@ -75,6 +111,7 @@ int writeTransits(const TablesRequest& request, const Ephemeris& ephemeris, Outp
 
 int writeListing(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
                  const PendingSignal& pendingSignal) {
+    if (request.mode == Mode::nights) return writeNights(request, ephemeris, out, pendingSignal);
     return request.mode == Mode::transits ? writeTransits(request, ephemeris, out, pendingSignal)
                                           : writeInstants(request, ephemeris, out, pendingSignal);
 }

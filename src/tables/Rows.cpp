@@ -4,7 +4,6 @@
 #include "timekeeping/DayCounts.h"
 
 namespace jupiter::tables {
-namespace {
 
 using timekeeping::deltat::DeltaTSource;
 using timekeeping::deltat::TerrestrialMinusUniversal;
@@ -15,13 +14,12 @@ TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime univ
     return timekeeping::deltat::terrestrialMinusUniversal(universalTime);
 }
 
-}  // namespace
-
-EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris) {
+EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, bool physicalQuantities) {
     EphemerisRow row;
     row.utc = utc;
     const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(utc);
     row.terrestrialMinusUniversal = terrestrialMinusUniversal(universalTime, ephemeris);
+    if (!physicalQuantities) return row;
     const timekeeping::DayCounts instant =
         timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), row.terrestrialMinusUniversal.seconds);
     const ephemeris::positions::Places places = ephemeris.positions.placesAt(instant);

@@ -8,6 +8,8 @@
 #include "ephemeris/orientation/RotationModel.h"
 #include "ephemeris/physical/ObserverQuantities.h"
 #include "ephemeris/positions/PositionSource.h"
+#include "tables/ListedTime.h"
+#include "tables/SkyValues.h"
 #include "timekeeping/UtcInstant.h"
 #include "timekeeping/deltat/TerrestrialTime.h"
 
@@ -29,6 +31,8 @@ struct EphemerisRow {
     timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal;
     std::string_view positionSource;  // what answered for the positions
     ephemeris::physical::ObserverQuantities quantities;
+    SkyValues sky;                         // as far as the listing's columns ask
+    const TimeWriting* times = nullptr;    // how the listing writes its times; UTC when none
 };
 
 // A row of a transit listing: the instant of the transit and the meridian it
@@ -38,7 +42,13 @@ struct TransitRow : EphemerisRow {
     double longitudeDegrees = 0;  // drifted to the row's time
 };
 
-EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris);
+// The row of an instant; without `physicalQuantities`, its time and TT - UT
+// alone, for columns that need no more.
+EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, bool physicalQuantities = true);
+
+// TT - UT at an instant: as given, or from the leap seconds and the model.
+timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime universalTime,
+                                                                         const Ephemeris& ephemeris);
 
 // The unrounded central meridian of a system at a time between whole
 // milliseconds, as the transit search follows it.

@@ -51,7 +51,10 @@ public:
             } else {
                 text_.clear();
                 column.appendText(text_, row);
-                format_->text(pending_, text_);
+                if (text_.empty())
+                    format_->missing(pending_);
+                else
+                    format_->text(pending_, text_);
             }
         }
         format_->endRow(pending_);

@@ -22,8 +22,10 @@ void printHelp(std::ostream& out) {
            "       jupiter-tables --from TIME --to TIME [--step DURATION]\n"
            "       jupiter-tables --transit LONGITUDE [--system I|II|III] --from TIME --to TIME\n"
            "                      [--drift DEGREES_PER_30_DAYS --epoch TIME]\n"
+           "       jupiter-tables --nights --site LAT,LON[,HEIGHT] --from DATE|TIME --to DATE|TIME\n"
            "       common options: [--ephemeris short|jpl] [--delta-t SECONDS] [--csv | --json]\n"
-           "                       [--columns NAME,...]\n"
+           "                       [--columns NAME,...|all] [--site LAT,LON[,HEIGHT]] [--zone NAME]\n"
+           "                       [--visible [MIN_ALT[,MAX_SUN_ALT]]] [--digits N]\n"
            "\n"
            "The physical ephemeris of Jupiter: central meridians in System I, II and III,\n"
            "geometric and corrected for phase, the axis, the declinations of the Earth and\n"
@@ -35,17 +37,31 @@ void printHelp(std::ostream& out) {
            "  --step DURATION    the step of a table: a number with s, m, h or d (default 1h)\n"
            "  --transit DEG      list the times the longitude crosses the central meridian\n"
            "  --system S         the rotation system of that longitude (default II)\n"
-           "  --drift DEG        its drift in degrees per 30 days, counted from --epoch\n"
+           "  --drift DEG        its drift in degrees per 30 days, counted from --epoch; positive:\n"
+           "                     the longitude increases with time\n"
            "  --ephemeris NAME   jpl: JPL's DE431 through the Swiss Ephemeris (the default where\n"
            "                     built in); short: the short series of the interactive program\n"
            "  --delta-t SECONDS  TT - UT to use instead of the built-in value\n"
            "  --csv              CSV (RFC 4180) with one header row\n"
            "  --json             a JSON array of one object per row, numbers unrounded\n"
-           "  --columns LIST     the columns to write, in this order\n"
-           "  --help, --version\n"
+           "  --columns LIST     the columns to write, in this order; all: every one\n"
+           "  --site LAT,LON[,HEIGHT]  the observer's place: geodetic latitude and longitude in\n"
+           "                     degrees, north and east positive (ISO 6709), height in metres\n"
+           "                     (default 0), such as 52.52,13.405,34; else JUPITER_SITE\n"
+           "  --visible [MIN_ALT[,MAX_SUN_ALT]]  only what the site sees: Jupiter at least\n"
+           "                     MIN_ALT degrees up (default 10) with the Sun below MAX_SUN_ALT\n"
+           "                     (default -6); for --nights, the limits of the window\n"
+           "  --nights           for each night (noon to noon, local mean time): the Sun's\n"
+           "                     setting and rising, Jupiter's rising, meridian passage and\n"
+           "                     setting, and the window in which it can be observed\n"
+           "  --zone NAME        write times in an IANA zone (Europe/Berlin, UTC, or local: TZ\n"
+           "                     or the system's zone), and read times without an offset there\n"
+           "  --digits N         the decimals of every number in text and CSV\n"
+           "  --help (-h), --version\n"
            "\n"
            "TIME is ISO 8601 with a zone: 2026-12-23T21:30Z, 2026-12-23T22:30:00+01:00, or now.\n"
-           "A time without Z or an offset is refused. Output times are UTC.\n"
+           "A time without Z or an offset is read in the zone of --zone, and refused without it.\n"
+           "Output times are UTC, or with --zone on that zone's clock with its offset.\n"
            "One run writes at most "
         << largestRowCount
         << " rows.\n"
@@ -57,10 +73,16 @@ void printHelp(std::ostream& out) {
            "The column delta_t_source names the source of each value.\n"
            "\n"
            "Columns:\n";
-    for (const Column<TransitRow>& column : transitColumns()) {
-        const std::size_t pad = column.name.size() < 16 ? 16 - column.name.size() : 1;
-        out << "  " << column.name << std::string(pad, ' ') << column.meaning << "\n";
-    }
+    const auto list = [&out](const auto& columns) {
+        for (const auto& column : columns) {
+            const std::size_t pad = column.name.size() < 16 ? 16 - column.name.size() : 1;
+            out << "  " << column.name << std::string(pad, ' ') << column.meaning << "\n";
+        }
+    };
+    list(transitColumns());
+    out << "alt, az and sun_alt need the site. On a terminal the text table shows a few columns.\n"
+           "\nColumns of --nights (times in full in CSV and JSON, HH:MM in text):\n";
+    list(nightColumns(OutputFormat::csv));
     out << "\nExit status: 0 done, 1 failure (such as output that cannot be written), 2 bad usage,\n"
            "128 + the signal's number after SIGINT, SIGTERM or SIGHUP (the last row written is whole).\n";
 }
@@ -101,9 +123,9 @@ void refuseBeyondTheAnsweredYears(const TablesRequest& request, const ephemeris:
 }  // namespace
 
 int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInstant now, OutputSink& out,
-              std::ostream& errors, const PendingSignal& pendingSignal) {
+              std::ostream& errors, const PendingSignal& pendingSignal, const ProgramEnvironment& environment) {
     try {
-        const TablesRequest request = parseArguments(arguments, now);
+        const TablesRequest request = parseArguments(arguments, now, environment);
         if (request.mode == Mode::help) {
             std::ostringstream help;
             printHelp(help);

@@ -8,6 +8,7 @@
 #include <span>
 #include <string_view>
 
+#include "tables/Environment.h"
 #include "tables/OutputSink.h"
 #include "timekeeping/UtcInstant.h"
 
@@ -24,6 +25,7 @@ inline constexpr std::string_view programName = "jupiter-tables";
 using PendingSignal = std::function<int()>;
 
 int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInstant now, OutputSink& out,
-              std::ostream& errors, const PendingSignal& pendingSignal = [] { return 0; });
+              std::ostream& errors, const PendingSignal& pendingSignal = [] { return 0; },
+              const ProgramEnvironment& environment = {});
 
 }  // namespace jupiter::tables

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,10 @@ int main(int argc, char** argv) {
     const std::vector<std::string_view> arguments(argv + 1, argv + argc);
     const auto now = duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
     jupiter::tables::FileDescriptorSink out(STDOUT_FILENO);
+    jupiter::tables::ProgramEnvironment environment;
+    if (const char* site = std::getenv(jupiter::tables::siteVariableName)) environment.siteVariable = site;
+    if (const char* tz = std::getenv(jupiter::tables::zoneVariableName)) environment.tzVariable = tz;
+    environment.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
     return jupiter::tables::runTables(arguments, jupiter::timekeeping::UtcInstant{now}, out, std::cerr,
-                                      [] { return static_cast<int>(pendingSignal); });
+                                      [] { return static_cast<int>(pendingSignal); }, environment);
 }

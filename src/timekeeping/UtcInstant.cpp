@@ -34,7 +34,35 @@ bool readChar(std::string_view text, std::size_t& position, char expected) {
     return true;
 }
 
-[[noreturn]] void refuse(std::string_view text, const std::string& why) { throw InstantSyntaxError(text, why); }
+using Fault = InstantSyntaxError::Fault;
+
+[[noreturn]] void refuse(std::string_view text, const std::string& why, Fault fault = Fault::value) {
+    throw InstantSyntaxError(text, why, fault);
+}
+
+[[noreturn]] void refuseForm(std::string_view text) { refuse(text, acceptedForms, Fault::form); }
+
+// `count` decimal digits of a value that has no more.
+void appendDigits(std::string& out, std::int64_t value, int count) {
+    char field[4];
+    for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
+    out.append(field, static_cast<std::size_t>(count));
+}
+
+// YYYY-MM-DD at the start of the text; whether the date exists is checked apart.
+CivilDate readDate(std::string_view text, std::size_t& position) {
+    CivilDate date;
+    if (!readDigits(text, position, 4, date.year) || !readChar(text, position, '-') ||
+        !readDigits(text, position, 2, date.month) || !readChar(text, position, '-') ||
+        !readDigits(text, position, 2, date.day))
+        refuseForm(text);
+    return date;
+}
+
+void requireExistingDate(std::string_view text, CivilDate date) {
+    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > daysInMonth(date.year, date.month))
+        refuse(text, "no such date");
+}
 
 // The zone that follows the time of day: offset east of Greenwich in minutes.
 int readZoneMinutes(std::string_view text, std::size_t& position) {
@@ -43,13 +71,13 @@ int readZoneMinutes(std::string_view text, std::size_t& position) {
         return 0;
     }
     const char sign = text[position];
-    if (sign != '+' && sign != '-') refuse(text, acceptedForms);
+    if (sign != '+' && sign != '-') refuseForm(text);
     ++position;
     int hours = 0, minutes = 0;
-    if (!readDigits(text, position, 2, hours)) refuse(text, acceptedForms);
+    if (!readDigits(text, position, 2, hours)) refuseForm(text);
     if (position < text.size()) {
         readChar(text, position, ':');
-        if (!readDigits(text, position, 2, minutes)) refuse(text, acceptedForms);
+        if (!readDigits(text, position, 2, minutes)) refuseForm(text);
     }
     if (hours > 23 || minutes > 59) refuse(text, "the zone offset is out of range");
     const int offset = hours * static_cast<int>(minutesPerHour) + minutes;
@@ -74,43 +102,51 @@ DayAndTime splitIntoDayAndTime(double milliseconds) {
 WrittenTime parseWrittenTime(std::string_view text) {
     std::size_t position = 0;
     WrittenTime written;
-    CivilDate& date = written.date;
-    if (!readDigits(text, position, 4, date.year) || !readChar(text, position, '-') ||
-        !readDigits(text, position, 2, date.month) || !readChar(text, position, '-') ||
-        !readDigits(text, position, 2, date.day))
-        refuse(text, acceptedForms);
-    if (position == text.size()) refuse(text, "a date alone is not an instant; add a time and a zone");
+    const CivilDate date = written.date = readDate(text, position);
+    if (position == text.size())
+        refuse(text, "a date alone is not an instant; add a time and a zone", Fault::dateAlone);
     if (!readChar(text, position, 'T') && !readChar(text, position, 't') && !readChar(text, position, ' '))
-        refuse(text, acceptedForms);
+        refuseForm(text);
     int hour = 0, minute = 0, second = 0, milliseconds = 0;
     if (!readDigits(text, position, 2, hour) || !readChar(text, position, ':') ||
         !readDigits(text, position, 2, minute))
-        refuse(text, acceptedForms);
+        refuseForm(text);
     if (readChar(text, position, ':')) {
-        if (!readDigits(text, position, 2, second)) refuse(text, acceptedForms);
+        if (!readDigits(text, position, 2, second)) refuseForm(text);
         if (readChar(text, position, '.') || readChar(text, position, ',')) {
             std::size_t digits = 0;
             while (position < text.size() && text[position] >= '0' && text[position] <= '9') {
                 if (++digits > largestFractionDigits) refuse(text, "at most milliseconds are accepted");
                 milliseconds = milliseconds * 10 + (text[position++] - '0');
             }
-            if (digits == 0) refuse(text, acceptedForms);
+            if (digits == 0) refuseForm(text);
             for (; digits < largestFractionDigits; ++digits) milliseconds *= 10;
         }
     }
     if (position < text.size()) written.zoneOffsetMinutes = readZoneMinutes(text, position);
-    if (position != text.size()) refuse(text, acceptedForms);
+    if (position != text.size()) refuseForm(text);
 
-    if (date.month < 1 || date.month > 12 || date.day < 1 || date.day > daysInMonth(date.year, date.month))
-        refuse(text, "no such date");
+    requireExistingDate(text, date);
     if (hour > 23 || minute > 59 || second > 59) refuse(text, "no such time of day (leap seconds are not accepted)");
     written.millisecondsOfDay =
         hour * millisecondsPerHour + minute * millisecondsPerMinute + second * millisecondsPerSecond + milliseconds;
     return written;
 }
 
+CivilDate parseWrittenDate(std::string_view text) {
+    std::size_t position = 0;
+    const CivilDate date = readDate(text, position);
+    if (position != text.size()) refuseForm(text);
+    requireExistingDate(text, date);
+    return date;
+}
+
 std::int64_t WrittenTime::millisecondsAsIfUtc() const {
     return daysFromUnixEpoch(date) * millisecondsPerDay + millisecondsOfDay;
+}
+
+std::int64_t WrittenTime::millisecondsAtItsOffset() const {
+    return millisecondsAsIfUtc() - zoneOffsetMinutes.value() * millisecondsPerMinute;
 }
 
 UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUnixEpoch) {
@@ -124,13 +160,21 @@ UtcInstant parseInstant(std::string_view text) {
     const WrittenTime written = parseWrittenTime(text);
     if (!written.zoneOffsetMinutes)
         refuse(text, "the time has no zone; add Z for UTC or an offset such as +01:00");
-    return checkedInstant(text, written.millisecondsAsIfUtc() - *written.zoneOffsetMinutes * millisecondsPerMinute);
+    return checkedInstant(text, written.millisecondsAtItsOffset());
 }
 
 std::string formatInstant(UtcInstant instant) {
     std::string text;
     appendInstant(text, instant);
     return text;
+}
+
+void appendDate(std::string& out, CivilDate date) {
+    appendDigits(out, date.year, 4);
+    out += '-';
+    appendDigits(out, date.month, 2);
+    out += '-';
+    appendDigits(out, date.day, 2);
 }
 
 void appendInstant(std::string& out, UtcInstant instant) {
@@ -141,26 +185,16 @@ void appendInstant(std::string& out, UtcInstant instant) {
         rest += millisecondsPerDay;
         --days;
     }
-    const CivilDate date = civilDateFromUnixDays(days);
-    const auto digits = [&out](std::int64_t value, int count) {
-        char field[4];
-        for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
-        out.append(field, static_cast<std::size_t>(count));
-    };
-    digits(date.year, 4);
-    out += '-';
-    digits(date.month, 2);
-    out += '-';
-    digits(date.day, 2);
+    appendDate(out, civilDateFromUnixDays(days));
     out += 'T';
-    digits(rest / millisecondsPerHour, 2);
+    appendDigits(out, rest / millisecondsPerHour, 2);
     out += ':';
-    digits(rest / millisecondsPerMinute % minutesPerHour, 2);
+    appendDigits(out, rest / millisecondsPerMinute % minutesPerHour, 2);
     out += ':';
-    digits(rest / millisecondsPerSecond % secondsPerMinute, 2);
+    appendDigits(out, rest / millisecondsPerSecond % secondsPerMinute, 2);
     if (const std::int64_t milliseconds = rest % millisecondsPerSecond; milliseconds != 0) {
         out += '.';
-        digits(milliseconds, 3);
+        appendDigits(out, milliseconds, 3);
     }
     out += 'Z';
 }

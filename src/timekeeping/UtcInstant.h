@@ -34,12 +34,19 @@ DayAndTime splitIntoDayAndTime(double millisecondsFromUnixEpoch);
 // A text that is not an instant: the text and why, to be quoted by the caller.
 class InstantSyntaxError : public std::runtime_error {
 public:
-    InstantSyntaxError(std::string_view text, const std::string& reason)
-        : std::runtime_error(reason), text_(text) {}
+    // What is wrong: the text is not in the form at all (the message names the
+    // forms of an instant with a zone, which a caller reading other forms
+    // replaces), a date stands without its time of day, or a field is out of range.
+    enum class Fault { form, dateAlone, value };
+
+    InstantSyntaxError(std::string_view text, const std::string& reason, Fault fault = Fault::value)
+        : std::runtime_error(reason), text_(text), fault_(fault) {}
     const std::string& text() const { return text_; }
+    Fault fault() const { return fault_; }
 
 private:
     std::string text_;
+    Fault fault_;
 };
 
 // A date and time as written: the civil date and time of day, and the zone's
@@ -50,12 +57,18 @@ struct WrittenTime {
     std::optional<int> zoneOffsetMinutes;
     // The instant the date and time would be in UTC.
     std::int64_t millisecondsAsIfUtc() const;
+    // The instant they are, at the offset the text gives (which it must).
+    std::int64_t millisecondsAtItsOffset() const;
 };
 
 // YYYY-MM-DDTHH:MM[:SS[.sss]], optionally followed by Z or an offset +HH:MM,
-// -HH:MM, +HHMM or +HH ("T" may be a space). Throws InstantSyntaxError for
-// anything else, a date that does not exist or a time of day beyond 23:59:59.
+// -HH:MM, +HHMM or +HH ("T" may be "t" or a space, and "," the decimal point).
+// Throws InstantSyntaxError for anything else, a date that does not exist or
+// a time of day beyond 23:59:59.
 WrittenTime parseWrittenTime(std::string_view text);
+
+// YYYY-MM-DD alone, a date that exists. Throws InstantSyntaxError otherwise.
+CivilDate parseWrittenDate(std::string_view text);
 
 // The instant, refused (InstantSyntaxError naming `text`) outside the years
 // 0000 to 9999 in UTC.
@@ -66,6 +79,9 @@ UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUn
 // to 9999 in UTC. Throws InstantSyntaxError when the text is not such a time
 // or has no zone.
 UtcInstant parseInstant(std::string_view text);
+
+// YYYY-MM-DD, for a year from 0000 to 9999.
+void appendDate(std::string& out, CivilDate date);
 
 // YYYY-MM-DDTHH:MM:SSZ, with .sss when the milliseconds are not zero.
 std::string formatInstant(UtcInstant instant);

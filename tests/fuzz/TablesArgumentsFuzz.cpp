@@ -33,7 +33,15 @@ void checkRequest(const TablesRequest& request) {
         if (!(longitude >= 0 && longitude < 360) || request.to < request.from) std::abort();
     }
     const bool listing = request.mode != Mode::help && request.mode != Mode::version;
-    if (listing && request.ephemerisColumns.empty() && request.transitColumns.empty()) std::abort();
+    if (request.mode == Mode::nights) {
+        const auto& nights = request.nights;
+        if (!request.observer.site || nights.lastEvening < nights.firstEvening ||
+            nights.lastEvening - nights.firstEvening + 1 > largestRowCount)
+            std::abort();
+    }
+    if (request.observer.visible && !request.observer.site) std::abort();
+    if (listing && request.ephemerisColumns.empty() && request.transitColumns.empty() && request.nightColumns.empty())
+        std::abort();
     if (request.givenTerrestrialMinusUniversalSeconds &&
         !(std::fabs(*request.givenTerrestrialMinusUniversalSeconds) <= largestTerrestrialMinusUniversalSeconds))
         std::abort();

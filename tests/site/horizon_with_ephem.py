@@ -31,14 +31,8 @@ import sys
 
 import ephem
 
-# name: latitude, longitude (east positive), height in metres
-SITES = {
-    "Berlin": (52.52, 13.405, 34),
-    "Sydney": (-33.87, 151.21, 58),
-    "Washington": (38.90, -77.04, 20),
-    "Tromso": (69.65, 18.96, 10),
-    "Andes at 3000 m": (-30.24, -70.74, 3000),
-}
+from sites import SITES, wrapped
+
 INSTANTS = 50
 UNIX_EPOCH_IN_DUBLIN_DAYS = 25567.5  # PyEphem counts days from 1899-12-31 12:00 UT
 MILLISECONDS_PER_DAY = 86400000
@@ -75,10 +69,6 @@ def apparent_elongation(jupiter, sun):
 def probe(path, lines):
     out = subprocess.run([path], input="".join(lines), capture_output=True, text=True, check=True).stdout
     return [[float(x) for x in row.split()] for row in out.splitlines()]
-
-
-def wrapped(degrees):
-    return (degrees + 180.0) % 360.0 - 180.0
 
 
 def main():

@@ -75,6 +75,28 @@ TEST(UtcInstant, ReadsAWrittenTimeWithOrWithoutItsZone) {
     EXPECT_EQ(zoned.millisecondsOfDay, (2 * 3600 + 30 * 60 + 5) * 1000 + 500);
 }
 
+// A date alone, for what names days; a caller that reads other forms tells
+// a text in no form from a field out of range.
+TEST(UtcInstant, ReadsADateAloneAndSaysWhatIsWrongWithOneThatIsNot) {
+    const CivilDate date = parseWrittenDate("2024-02-29");
+    EXPECT_EQ(date.year * 10000 + date.month * 100 + date.day, 20240229);
+    using Fault = InstantSyntaxError::Fault;
+    const auto faultOf = [](auto&& reading) {
+        try {
+            reading();
+        } catch (const InstantSyntaxError& error) {
+            return error.fault();
+        }
+        ADD_FAILURE() << "accepted";
+        return Fault::value;
+    };
+    EXPECT_EQ(faultOf([] { parseWrittenDate("2026-02-29"); }), Fault::value);
+    EXPECT_EQ(faultOf([] { parseWrittenDate("2026-12-24T00:00"); }), Fault::form);
+    EXPECT_EQ(faultOf([] { parseWrittenTime("2026-12-24"); }), Fault::dateAlone);
+    EXPECT_EQ(faultOf([] { parseWrittenTime("24.12.2026 21:30"); }), Fault::form);
+    EXPECT_EQ(faultOf([] { parseWrittenTime("2026-12-24T24:00"); }), Fault::value);
+}
+
 TEST(UtcInstant, SplitsIntoTheDayAndTheSecondsOfTheDay) {
     const DayAndTime before = splitIntoDayAndTime(UtcInstant{-1});
     EXPECT_EQ(before.daysFromUnixEpoch, -1);

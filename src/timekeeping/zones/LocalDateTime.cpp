@@ -13,59 +13,10 @@ namespace {
 
 using Milliseconds = std::chrono::duration<std::int64_t, std::milli>;
 
-constexpr int decimalsOfTheSecond = 3;
 constexpr int largestFourDigitYear = 9999;
 constexpr int expandedYearDigits = 5;  // ISO 8601's expanded years, with a sign
 
 const char* const expectedForm = "expected a local date and time such as 2026-12-23T21:30 or 2026-12-23T21:30:15.5";
-
-// Reads the text from left to right; each step says whether what it wanted
-// was there, and moves on only when it was.
-class Reader {
-public:
-    explicit Reader(std::string_view text) : text_(text) {}
-
-    bool atEnd() const { return position_ == text_.size(); }
-
-    bool number(int digits, int& value) {
-        if (text_.size() - position_ < static_cast<std::size_t>(digits)) return false;
-        int read = 0;
-        for (int i = 0; i < digits; ++i) {
-            const char c = text_[position_ + static_cast<std::size_t>(i)];
-            if (c < '0' || c > '9') return false;
-            read = read * 10 + (c - '0');
-        }
-        position_ += static_cast<std::size_t>(digits);
-        value = read;
-        return true;
-    }
-
-    bool oneOf(std::string_view characters) {
-        if (atEnd() || characters.find(text_[position_]) == std::string_view::npos) return false;
-        ++position_;
-        return true;
-    }
-
-    // One to three decimals of the second as thousandths; false when there
-    // is none, or, with `tooMany` set, when a fourth follows.
-    bool thousandths(int& value, bool& tooMany) {
-        int digits = 0, read = 0, digit = 0;
-        while (number(1, digit)) {
-            if (++digits > decimalsOfTheSecond) {
-                tooMany = true;
-                return false;
-            }
-            read = read * 10 + digit;
-        }
-        for (int i = digits; i < decimalsOfTheSecond; ++i) read *= 10;
-        value = read;
-        return digits > 0;
-    }
-
-private:
-    std::string_view text_;
-    std::size_t position_ = 0;
-};
 
 date::year_month_day calendarDate(const LocalDateTime& time) {
     return date::year{time.year} / static_cast<unsigned>(time.month) / static_cast<unsigned>(time.day);
@@ -80,25 +31,31 @@ void appendDigits(std::string& out, std::int64_t value, int count) {
 }  // namespace
 
 LocalDateTime parseLocalDateTime(std::string_view text) {
-    Reader reader(text);
-    LocalDateTime time;
-    if (!reader.number(4, time.year) || !reader.oneOf("-") || !reader.number(2, time.month) || !reader.oneOf("-") ||
-        !reader.number(2, time.day))
-        throw ZoneError(expectedForm);
-    if (reader.atEnd()) throw ZoneError("a date alone is not a time; add the time of day, such as T21:30");
-    if (!reader.oneOf("Tt ") || !reader.number(2, time.hour) || !reader.oneOf(":") || !reader.number(2, time.minute))
-        throw ZoneError(expectedForm);
-    if (reader.oneOf(":")) {
-        if (!reader.number(2, time.second)) throw ZoneError(expectedForm);
-        bool tooMany = false;
-        if (reader.oneOf(".,") && !reader.thousandths(time.millisecond, tooMany))
-            throw ZoneError(tooMany ? "at most milliseconds are accepted" : expectedForm);
+    WrittenTime written;
+    try {
+        written = parseWrittenTime(text);
+    } catch (const InstantSyntaxError& error) {
+        switch (error.fault()) {
+            case InstantSyntaxError::Fault::form: throw ZoneError(expectedForm);
+            case InstantSyntaxError::Fault::dateAlone:
+                throw ZoneError("a date alone is not a time; add the time of day, such as T21:30");
+            case InstantSyntaxError::Fault::value: break;
+        }
+        throw ZoneError(error.what());
     }
-    if (!reader.atEnd()) throw ZoneError(expectedForm);
-    if (!calendarDate(time).ok()) throw ZoneError("no such date");
-    if (time.hour > 23 || time.minute > 59 || time.second > 59)
-        throw ZoneError("no such time of day (leap seconds are not accepted)");
-    return time;
+    if (written.zoneOffsetMinutes) throw ZoneError(expectedForm);
+    return localDateTime(written);
+}
+
+LocalDateTime localDateTime(const WrittenTime& written) {
+    const std::int64_t ms = written.millisecondsOfDay;
+    return {written.date.year,
+            written.date.month,
+            written.date.day,
+            static_cast<int>(ms / millisecondsPerHour),
+            static_cast<int>(ms / millisecondsPerMinute % minutesPerHour),
+            static_cast<int>(ms / millisecondsPerSecond % secondsPerMinute),
+            static_cast<int>(ms % millisecondsPerSecond)};
 }
 
 void appendLocalDateTime(std::string& out, const LocalDateTime& time) {

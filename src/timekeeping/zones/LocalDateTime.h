@@ -8,9 +8,10 @@
 #include <string>
 #include <string_view>
 
-namespace jupiter::timekeeping::zones {
+#include "timekeeping/TimeUnits.h"
+#include "timekeeping/UtcInstant.h"
 
-inline constexpr std::int64_t millisecondsPerSecond = 1000;
+namespace jupiter::timekeeping::zones {
 
 struct LocalDateTime {
     int year = 1970;  // 0 to 9999 as read
@@ -24,10 +25,15 @@ struct LocalDateTime {
 };
 
 // YYYY-MM-DDTHH:MM[:SS[.sss]], with "t" or a space for "T" and "," for ".",
-// one to three decimals of the second; nothing may follow. Throws ZoneError
-// with the reason when the text is not such a time or names no such day or
-// time of day.
+// one to three decimals of the second; nothing may follow. Read by the
+// program's one reader of written times (timekeeping::parseWrittenTime), which
+// also reads the same forms with an offset; here an offset is refused. Throws
+// ZoneError with the reason when the text is not such a time or names no such
+// day or time of day.
 LocalDateTime parseLocalDateTime(std::string_view text);
+
+// The fields of a written time, whose offset, if it has one, is left aside.
+LocalDateTime localDateTime(const timekeeping::WrittenTime& written);
 
 // YYYY-MM-DDTHH:MM:SS, and .sss when the milliseconds are not zero. A year
 // outside 0000 to 9999, which only a zone's offset at the ends of that range

@@ -51,7 +51,11 @@ std::string formatZonedInstant(std::int64_t utcMilliseconds, const Zone& zone) {
 }
 
 std::int64_t readLocalTimeIn(std::string_view text, const Zone& zone) {
-    const std::int64_t instant = zone.instantOf(parseLocalDateTime(text));
+    return readLocalTimeIn(parseLocalDateTime(text), zone);
+}
+
+std::int64_t readLocalTimeIn(const LocalDateTime& local, const Zone& zone) {
+    const std::int64_t instant = zone.instantOf(local);
     if (instant < earliestInstant || instant > latestInstant)
         throw ZoneError("the time in UTC must fall in the years 0000 to 9999");
     return instant;

@@ -30,5 +30,7 @@ std::string formatZonedInstant(std::int64_t utcMilliseconds, const Zone& zone);
 // zone's clocks skip it or show it twice (Zone::instantOf), or when the
 // instant falls outside the years 0000 to 9999 in UTC.
 std::int64_t readLocalTimeIn(std::string_view text, const Zone& zone);
+// The same for a local date and time already read.
+std::int64_t readLocalTimeIn(const LocalDateTime& local, const Zone& zone);
 
 }  // namespace jupiter::timekeeping::zones

@@ -8,6 +8,8 @@
 #include <map>
 #include <string>
 
+#include "chart/MoonChart.h"
+#include "tables/MoonArguments.h"
 #include "tables/Quoting.h"
 #include "tables/UsageError.h"
 
@@ -22,8 +24,9 @@ using timekeeping::millisecondsPerSecond;
 
 constexpr std::string_view valueOptions[] = {"--at",    "--from",    "--to",      "--step",
                                              "--transit", "--system", "--drift",  "--epoch",
-                                             "--delta-t", "--columns", "--ephemeris"};
-constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version"};
+                                             "--delta-t", "--columns", "--ephemeris",
+                                             "--moon", "--kind", "--chart", "--radio-sources"};
+constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version", "--events", "--moons"};
 // The longest step of a table, days.
 constexpr double longestStepDays = 1e7;
 
@@ -192,6 +195,33 @@ void readTransits(const Options& options, UtcInstant now, TablesRequest& request
     if (rows > static_cast<double>(largestRowCount)) throw UsageError(tooMany(rows));
 }
 
+// The moons' events (--events) and chart (--chart) over a range, for the
+// moons of --moon and the kinds of --kind.
+void readMoonEvents(const Options& options, UtcInstant now, TablesRequest& request) {
+    const bool chart = !options.contains("--events");
+    const std::string_view mode = chart ? "--chart" : "--events";
+    refuseWith(options, mode, {"--at", "--step", "--transit", "--system", "--drift", "--epoch", "--moons"});
+    if (chart) refuseWith(options, mode, {"--kind", "--columns", "--csv", "--json"});
+    if (!chart) refuseWith(options, mode, {"--chart"});
+    request.mode = chart ? Mode::chart : Mode::events;
+    readRange(options, now, mode, request);
+    if (const auto moons = options.find("--moon"); moons != options.end())
+        request.moonEvents.moons = parseMoonList(moons->second);
+    if (const auto kinds = options.find("--kind"); kinds != options.end())
+        request.moonEvents.kinds = parseKindList(kinds->second);
+    const auto from = static_cast<double>(request.from.millisecondsFromUnixEpoch);
+    const auto to = static_cast<double>(request.to.millisecondsFromUnixEpoch);
+    if (chart) {
+        request.chartFile = options.at("--chart");
+        if (!chart::chartFormatOf(request.chartFile))
+            refuse("--chart", request.chartFile, "the file's name must end in .svg, .pdf or .png");
+        if ((to - from) / static_cast<double>(millisecondsPerDay) > chart::largestChartDays)
+            throw UsageError("--chart: the range is longer than the 32 days a chart shows; split it");
+    } else if (const double rows = events::largestMoonEventCount(from, to); rows > static_cast<double>(largestRowCount)) {
+        throw UsageError(tooMany(rows));
+    }
+}
+
 }  // namespace
 
 TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant now) {
@@ -217,7 +247,11 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
         if (!request.ephemeris) refuse("--ephemeris", ephemeris->second, "expected short or jpl");
     }
 
-    if (options.contains("--transit")) {
+    if (options.contains("--events") || options.contains("--chart")) {
+        readMoonEvents(options, now, request);
+    } else if (options.contains("--moon") || options.contains("--kind")) {
+        throw UsageError("--moon and --kind choose what --events lists (--moon also what --chart draws)");
+    } else if (options.contains("--transit")) {
         refuseWith(options, "--transit", {"--at"});
         readTransits(options, now, request);
     } else if (options.contains("--from") || options.contains("--to")) {
@@ -231,15 +265,24 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
     }
 
     const auto columns = options.find("--columns");
-    if (request.mode == Mode::transits) {
-        request.transitColumns = columns == options.end()
-                                     ? std::vector<Column<TransitRow>>(transitColumns().begin(), transitColumns().end())
-                                     : selectTransitColumns(columns->second);
-    } else {
-        request.ephemerisColumns =
-            columns == options.end()
-                ? std::vector<Column<EphemerisRow>>(ephemerisColumns().begin(), ephemerisColumns().end())
-                : selectEphemerisColumns(columns->second);
+    RowParts parts;
+    if (request.mode == Mode::events) {
+        request.eventColumns = columns == options.end() ? defaultColumns(eventColumns())
+                                                        : selectEventColumns(columns->second);
+    } else if (request.mode == Mode::transits) {
+        request.transitColumns = columns == options.end() ? defaultColumns(transitColumns())
+                                                          : selectTransitColumns(columns->second);
+        if (options.contains("--moons")) addMoonCoordinates(request.transitColumns, transitColumns());
+        parts = partsNeeded<TransitRow>(request.transitColumns);
+    } else if (request.mode != Mode::chart) {
+        request.ephemerisColumns = columns == options.end() ? defaultColumns(ephemerisColumns())
+                                                            : selectEphemerisColumns(columns->second);
+        if (options.contains("--moons")) addMoonCoordinates(request.ephemerisColumns, ephemerisColumns());
+        parts = partsNeeded<EphemerisRow>(request.ephemerisColumns);
+    }
+    if (const auto file = options.find("--radio-sources"); file != options.end()) {
+        if (!parts.radioSource) throw UsageError("--radio-sources gives the boxes of the radio_source column, not asked for");
+        request.radioSourcesFile = file->second;
     }
     return request;
 }

@@ -5,12 +5,14 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "events/TransitSearch.h"
 #include "tables/Columns.h"
 #include "tables/EphemerisChoice.h"
+#include "tables/EventListing.h"
 #include "tables/Formats.h"
 #include "timekeeping/TimeUnits.h"
 #include "timekeeping/UtcInstant.h"
@@ -27,7 +29,7 @@ inline constexpr double largestDriftDegreesPer30Days = 360;
 // 2.1e5 s in the year 9999.
 inline constexpr double largestTerrestrialMinusUniversalSeconds = 1e6;
 
-enum class Mode { help, version, instant, table, transits };
+enum class Mode { help, version, instant, table, transits, events, chart };
 
 struct TransitRequest {
     MeridianSystem system = MeridianSystem::II;
@@ -45,6 +47,13 @@ struct TablesRequest {
     OutputFormat format = OutputFormat::text;
     std::vector<Column<EphemerisRow>> ephemerisColumns;  // instant and table
     std::vector<Column<TransitRow>> transitColumns;      // transits
+    // The moons' events and chart: the moons (--moon) and kinds (--kind)
+    // asked for, the events' columns, the chart's file; and the file of radio
+    // source regions, where a radio_source column is asked for.
+    EventSelection moonEvents;
+    std::vector<Column<EventRow>> eventColumns;  // events
+    std::string chartFile;                       // chart
+    std::optional<std::string> radioSourcesFile;
 };
 
 // Throws UsageError with a message for the user when the line is wrong.

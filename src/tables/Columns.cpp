@@ -4,6 +4,8 @@
 #include <array>
 #include <cstddef>
 
+#include "tables/EventListing.h"
+#include "tables/MoonColumns.h"
 #include "tables/Quoting.h"
 #include "tables/UsageError.h"
 
@@ -63,7 +65,7 @@ constexpr std::array<Column<Row>, 19> ephemerisOfTheInstant() {
 // Every column of an instant, for any row that holds one.
 template <class Row>
 constexpr auto instantColumns() {
-    return concatenate(ephemerisOfTheInstant<Row>());
+    return concatenate(ephemerisOfTheInstant<Row>(), moonColumns<Row>());
 }
 
 // A transit row's own two columns.
@@ -87,8 +89,12 @@ bool hasColumn(std::span<const Column<Row>> table, std::string_view name) {
 template <class Row>
 std::string namesOf(std::span<const Column<Row>> table) {
     std::string names;
-    for (const Column<Row>& column : table) names += (names.empty() ? "" : ",") + std::string(column.name);
-    return names;
+    bool more = false;
+    for (const Column<Row>& column : table) {
+        if (column.byDefault) names += (names.empty() ? "" : ",") + std::string(column.name);
+        more = more || !column.byDefault;
+    }
+    return more ? names + " and more (--help lists them)" : names;
 }
 
 // Why a name is not a column of this listing.
@@ -131,5 +137,7 @@ std::vector<Column<EphemerisRow>> selectEphemerisColumns(std::string_view list) 
 std::vector<Column<TransitRow>> selectTransitColumns(std::string_view list) {
     return select<TransitRow>(list, transitTable);
 }
+
+std::vector<Column<EventRow>> selectEventColumns(std::string_view list) { return select<EventRow>(list, eventColumns()); }
 
 }  // namespace jupiter::tables

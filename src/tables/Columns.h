@@ -15,7 +15,7 @@
 
 namespace jupiter::tables {
 
-enum class ColumnKind { text, number };
+enum class ColumnKind { text, number, flag };
 
 template <class Row>
 struct Column {
@@ -26,6 +26,9 @@ struct Column {
     int textWidth = 0;  // typical printed width in the text table
     double (*number)(const Row&) = nullptr;
     void (*appendText)(std::string& out, const Row&) = nullptr;
+    bool (*flag)(const Row&) = nullptr;  // true or false
+    RowParts needs{};                    // what the row must compute for it beyond the physical ephemeris
+    bool byDefault = true;               // written when no --columns chooses
 };
 
 // The columns of several tables one after another, as one table.
@@ -40,6 +43,26 @@ constexpr auto concatenate(const std::array<Column<Row>, Sizes>&... tables) {
 // Every column of a listing, in the default order.
 std::span<const Column<EphemerisRow>> ephemerisColumns();
 std::span<const Column<TransitRow>> transitColumns();
+
+// The columns written when no --columns chooses.
+template <class Row>
+std::vector<Column<Row>> defaultColumns(std::span<const Column<Row>> table) {
+    std::vector<Column<Row>> chosen;
+    for (const Column<Row>& column : table)
+        if (column.byDefault) chosen.push_back(column);
+    return chosen;
+}
+
+// What the rows must compute for these columns.
+template <class Row>
+RowParts partsNeeded(std::span<const Column<Row>> columns) {
+    RowParts parts;
+    for (const Column<Row>& column : columns) {
+        parts.moons = parts.moons || column.needs.moons;
+        parts.radioSource = parts.radioSource || column.needs.radioSource;
+    }
+    return parts;
+}
 
 // The columns named in a comma-separated list, in its order; throws
 // UsageError for an unknown name, a name given twice (JSON keys are unique),

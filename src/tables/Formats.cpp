@@ -103,6 +103,10 @@ public:
         out += value;  // no character of the program's texts needs escaping
         out += '"';
     }
+    void flag(std::string& out, bool value) override {
+        key(out);
+        out += value ? "true" : "false";
+    }
     void endRow(std::string& out) override { out += '}'; }
     void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }
 

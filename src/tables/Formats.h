@@ -27,6 +27,8 @@ public:
     // The value of the next column, rounded to `decimals` where the format rounds.
     virtual void number(std::string& out, double value, int decimals) = 0;
     virtual void text(std::string& out, std::string_view value) = 0;
+    // true or false: words in text and CSV, JSON's own values there.
+    virtual void flag(std::string& out, bool value) { text(out, value ? "true" : "false"); }
     virtual void endRow(std::string& out) = 0;
     virtual void end(std::string& out) = 0;
 };

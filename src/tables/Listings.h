@@ -9,6 +9,10 @@
 
 namespace jupiter::tables {
 
+// An event found between whole milliseconds is listed to the whole second,
+// rounded half up; its row is computed for that second.
+std::int64_t listedMilliseconds(double eventMilliseconds);
+
 // Writes the listing of the request; returns the signal that stopped it
 // after a whole row, or 0 when it ran to its end.
 int writeListing(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,

@@ -4,10 +4,14 @@
 // day counts and TT - UT, then the places of the position source, then the
 // physical quantities, each once.
 #include <optional>
+#include <string_view>
 
+#include "ephemeris/moons/MoonGeometry.h"
+#include "ephemeris/moons/MoonSource.h"
 #include "ephemeris/orientation/RotationModel.h"
 #include "ephemeris/physical/ObserverQuantities.h"
 #include "ephemeris/positions/PositionSource.h"
+#include "timekeeping/DayCounts.h"
 #include "timekeeping/UtcInstant.h"
 #include "timekeeping/deltat/TerrestrialTime.h"
 
@@ -16,11 +20,23 @@ namespace jupiter::tables {
 using ephemeris::orientation::MeridianSystem;
 using timekeeping::UtcInstant;
 
+class RadioSources;
+
+// The parts of a row that only some columns read, each computed only when
+// one of those columns is asked for.
+struct RowParts {
+    bool moons = false;        // the moons' places, shadows and phases
+    bool radioSource = false;  // the radio source region that holds the instant
+};
+
 // What every row is computed with.
 struct Ephemeris {
     const ephemeris::positions::PositionSource& positions;
     const ephemeris::orientation::RotationModel& rotation;
     std::optional<double> givenTerrestrialMinusUniversalSeconds;
+    RowParts parts{};
+    const ephemeris::moons::MoonSource* moons = nullptr;  // where parts.moons
+    const RadioSources* radioSources = nullptr;           // where parts.radioSource
 };
 
 // A row of a table of instants, and of the single instant.
@@ -29,6 +45,11 @@ struct EphemerisRow {
     timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal;
     std::string_view positionSource;  // what answered for the positions
     ephemeris::physical::ObserverQuantities quantities;
+    // Where the Ephemeris asks for them (RowParts): the moons seen from the
+    // Earth and what answered for them, and the radio source region.
+    ephemeris::moons::PerMoon<ephemeris::moons::MoonView> moons{};
+    std::string_view moonSource;
+    std::string_view radioSource;  // empty where no region holds the instant
 };
 
 // A row of a transit listing: the instant of the transit and the meridian it
@@ -39,6 +60,9 @@ struct TransitRow : EphemerisRow {
 };
 
 EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris);
+
+// The day counts of a time between whole milliseconds, with TT - UT.
+timekeeping::DayCounts dayCountsAt(double milliseconds, const Ephemeris& ephemeris);
 
 // The unrounded central meridian of a system at a time between whole
 // milliseconds, as the transit search follows it.

@@ -55,7 +55,7 @@ positions::Places JplPositions::placesAt(const timekeeping::DayCounts& instant) 
 }
 
 positions::JupiterVectors JplPositions::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
-    const JupiterFromEarth view = jupiterFromEarth(states_, timekeeping::julianDayTT(instant));
+    const JupiterFromEarth view = geometricJupiterFromEarth(states_, timekeeping::julianDayTT(instant));
     positions::JupiterVectors vectors;
     vectors.earthToJupiter = view.distanceAu * toVector(view.astrometricDirection);
     vectors.lightTimeDays = view.lightTimeDays;

@@ -45,4 +45,9 @@ struct JupiterFromEarth {
 // Jupiter's centre of body from the Earth's centre at TT Julian date ttJd.
 JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd);
 
+// The same without the apparent direction of date and its rotation, which
+// the geometric vectors do not need (the rotation's nutation costs more than
+// the states): those two are left as they are.
+JupiterFromEarth geometricJupiterFromEarth(StateSource& positions, double ttJd);
+
 }  // namespace jupiter::ephemeris::swisseph

@@ -13,7 +13,7 @@
 // step more than the fit can follow, are answered directly.
 #include <cstddef>
 
-#include "ephemeris/swisseph/ChebyshevSegment.h"
+#include "ephemeris/ChebyshevSegment.h"
 #include "ephemeris/swisseph/FittedIntervals.h"
 #include "ephemeris/swisseph/GalileanMoons.h"
 
@@ -35,7 +35,7 @@ public:
     GalileanMoonsAnswer at(double ttJd);
 
 private:
-    using Series = ChebyshevSegment<24, moonTerms>;  // by moon: position, then velocity
+    using Series = ephemeris::ChebyshevSegment<24, moonTerms>;  // by moon: position, then velocity
 
     void fit(FittedInterval<Series>& interval) const;
 

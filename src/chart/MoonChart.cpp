@@ -57,7 +57,7 @@ constexpr Colour disk{0.93, 0.86, 0.70};      // Jupiter's belts and zones, in o
 constexpr Colour diskEdge{0.72, 0.60, 0.38};
 constexpr Colour shadowInk{0.05, 0.05, 0.05};
 
-constexpr double curveWidth = 1.3, shadowWidth = 2.2;
+constexpr double curveWidth = 1.3, transitWidth = 2.4, shadowWidth = 2.2;
 constexpr double titleSize = 13, labelSize = 8.5, nameSize = 10, noteSize = 7.5;
 
 constexpr auto millisecondsPerDay = static_cast<double>(timekeeping::millisecondsPerDay);
@@ -138,6 +138,20 @@ void drawFrame(cairo_t* cr, const ChartContent& content, const Scale& scale) {
         showText(cr, label, plotLeft - 6, y + labelSize / 3, Align::right);
     }
 
+    // Ticks every 6 hours on both edges, for reading times.
+    setColour(cr, ink);
+    cairo_set_line_width(cr, 0.5);
+    const double quarterDay = millisecondsPerDay / 4;
+    for (double t = std::ceil(content.fromMilliseconds / quarterDay) * quarterDay; t <= content.toMilliseconds;
+         t += quarterDay) {
+        const double y = scale.down(t), length = std::fmod(t, millisecondsPerDay) == 0 ? 5 : 3;
+        cairo_move_to(cr, plotLeft, y);
+        cairo_line_to(cr, plotLeft + length, y);
+        cairo_move_to(cr, plotRight, y);
+        cairo_line_to(cr, plotRight - length, y);
+    }
+    cairo_stroke(cr);
+
     setColour(cr, diskEdge);
     cairo_set_line_width(cr, 0.8);
     for (const double x : {left, right}) {
@@ -172,28 +186,34 @@ void drawShadows(cairo_t* cr, const ChartContent& content, const Scale& scale) {
     cairo_stroke(cr);
 }
 
-enum class Stroke { lit, eclipsed, hidden };
+enum class Stroke { lit, transit, eclipsed, hidden };
 
-Stroke strokeOf(const TrackPoint& p) { return p.hidden ? Stroke::hidden : p.eclipsed ? Stroke::eclipsed : Stroke::lit; }
+Stroke strokeOf(const TrackPoint& p) {
+    if (p.hidden) return Stroke::hidden;
+    if (p.eclipsed) return Stroke::eclipsed;
+    return p.inFront ? Stroke::transit : Stroke::lit;
+}
 
+// Strokes the current path as `stroke`: a transit wider, to stand out on the band.
 void strokeAs(cairo_t* cr, Stroke stroke, Colour colour) {
+    const double width = stroke == Stroke::transit ? transitWidth : curveWidth;
     setColour(cr, colour);
     if (stroke == Stroke::eclipsed) {
         constexpr std::array<double, 2> dots{0.1, 2.4};
         cairo_set_dash(cr, dots.data(), dots.size(), 0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_width(cr, curveWidth * 1.2);
+        cairo_set_line_width(cr, width * 1.2);
     } else {
         cairo_set_dash(cr, nullptr, 0, 0);
         cairo_set_line_cap(cr, CAIRO_LINE_CAP_BUTT);
-        cairo_set_line_width(cr, curveWidth);
+        cairo_set_line_width(cr, width);
     }
     cairo_stroke(cr);
 }
 
-// A moon's curve: solid where it is lit, dotted in Jupiter's shadow, left
-// out behind the disk. Where it crosses the disk it is drawn on a white
-// casing, so that a transit stands out from the band.
+// A moon's curve: solid where it is lit, wider on the disk (a transit),
+// dotted in Jupiter's shadow, left out behind the disk. Each stretch of one
+// stroke runs from the first point of that stroke to the first of the next.
 void drawTrack(cairo_t* cr, const std::vector<TrackPoint>& track, Colour colour, const Scale& scale) {
     for (std::size_t i = 0; i + 1 < track.size();) {
         const Stroke stroke = strokeOf(track[i]);
@@ -203,13 +223,6 @@ void drawTrack(cairo_t* cr, const std::vector<TrackPoint>& track, Colour colour,
             for (std::size_t k = i; k <= end; ++k) {
                 const double x = Scale::across(track[k].x), y = scale.down(track[k].milliseconds);
                 k == i ? cairo_move_to(cr, x, y) : cairo_line_to(cr, x, y);
-            }
-            if (track[i].inFront || track[end].inFront) {
-                cairo_save(cr);
-                cairo_set_source_rgb(cr, 1, 1, 1);
-                cairo_set_line_width(cr, curveWidth + 1.6);
-                cairo_stroke_preserve(cr);
-                cairo_restore(cr);
             }
             strokeAs(cr, stroke, colour);
         }
@@ -261,7 +274,7 @@ void drawTitleAndNotes(cairo_t* cr, const ChartContent& content) {
     showText(cr, "West", plotRight, 50, Align::right);
     showText(cr, "Jupiter", Scale::across(0), 50, Align::centre);
 
-    // The legend: a sample of each stroke with its meaning.
+    // The legend: a sample of each stroke, in Io's colour, with its meaning.
     const double y = plotBottom + 20;
     double x = plotLeft;
     const auto sample = [&](Stroke stroke, bool onDisk, const std::string& meaning) {
@@ -272,33 +285,30 @@ void drawTitleAndNotes(cairo_t* cr, const ChartContent& content) {
         }
         cairo_move_to(cr, x, y - 2);
         cairo_line_to(cr, x + 22, y - 2);
-        if (onDisk) {
-            cairo_save(cr);
-            cairo_set_source_rgb(cr, 1, 1, 1);
-            cairo_set_line_width(cr, curveWidth + 1.6);
-            cairo_stroke_preserve(cr);
-            cairo_restore(cr);
-        }
-        strokeAs(cr, stroke, ink);
+        strokeAs(cr, stroke, moonColours[index(Moon::io)]);
         setColour(cr, ink);
         showText(cr, meaning, x + 28, y + 1, Align::left);
         x += 28 + textWidth(cr, meaning) + 16;
     };
     setFont(cr, noteSize);
-    sample(Stroke::lit, false, "moon");
-    sample(Stroke::lit, true, "in front of the disk (transit)");
+    sample(Stroke::lit, false, "a moon");
+    sample(Stroke::transit, true, "in front of the disk (transit)");
     sample(Stroke::eclipsed, false, "in Jupiter's shadow (eclipse)");
+    setColour(cr, disk);
+    cairo_rectangle(cr, x - 2, y - 6, 26, 8);
+    cairo_fill(cr);
     setColour(cr, shadowInk);
+    cairo_set_dash(cr, nullptr, 0, 0);
     cairo_set_line_width(cr, shadowWidth);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_move_to(cr, x, y - 2);
-    cairo_line_to(cr, x + 22, y - 2);
+    cairo_move_to(cr, x + 2, y - 2);
+    cairo_line_to(cr, x + 20, y - 2);
     cairo_stroke(cr);
     setColour(cr, ink);
-    showText(cr, "shadow on the disk", x + 28, y + 1, Align::left);
+    showText(cr, "a moon's shadow on the disk", x + 28, y + 1, Align::left);
 
-    setFont(cr, noteSize);
-    showText(cr, content.footnote, plotLeft, y + 16, Align::left);
+    for (std::size_t line = 0; line < content.footnotes.size(); ++line)
+        showText(cr, content.footnotes[line], plotLeft, y + 16 + static_cast<double>(line) * (noteSize + 3), Align::left);
 }
 
 void draw(cairo_t* cr, const ChartContent& content) {

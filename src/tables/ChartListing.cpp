@@ -25,10 +25,12 @@ std::string titleOf(const TablesRequest& request) {
     return "The Galilean moons of Jupiter, " + dayOf(request.from) + " to " + dayOf(request.to) + " (UTC)";
 }
 
-std::string footnoteOf(const TablesRequest& request, const Ephemeris& ephemeris) {
-    return "X in Jupiter equatorial radii (71 492 km), north up, as in binoculars; dates at 0h UTC, from " +
-           timekeeping::formatInstant(request.from) + ". Moons: " + std::string(ephemeris.moons->name()) +
-           "; Jupiter: " + std::string(ephemeris.positions.name()) + ". jupiter-tables " + JUPITER_VERSION;
+std::vector<std::string> footnotesOf(const Ephemeris& ephemeris) {
+    return {"X in Jupiter equatorial radii (71 492 km), north up and east to the left as in binoculars; lines at "
+            "0h UTC, ticks every 6 hours.",
+            "The moons from " + std::string(ephemeris.moons->name()) + ", Jupiter from " +
+                std::string(ephemeris.positions.name()) + "; centres crossing the outline, no penumbra. jupiter-tables " +
+                JUPITER_VERSION + "."};
 }
 
 }  // namespace
@@ -39,7 +41,7 @@ int writeChart(const TablesRequest& request, const Ephemeris& ephemeris, const P
     content.toMilliseconds = static_cast<double>(request.to.millisecondsFromUnixEpoch);
     content.moons = request.moonEvents.moons;
     content.title = titleOf(request);
-    content.footnote = footnoteOf(request, ephemeris);
+    content.footnotes = footnotesOf(ephemeris);
     const MoonViews views(ephemeris);
     for (double t = content.fromMilliseconds;; t += sampleMilliseconds) {
         const double at = std::min(t, content.toMilliseconds);

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
 #include "tables/EventListing.h"
 #include "tables/MoonColumns.h"
@@ -100,7 +101,7 @@ std::string namesOf(std::span<const Column<Row>> table) {
 // Why a name is not a column of this listing.
 template <class Row>
 [[noreturn]] void refuseName(std::string_view name, std::span<const Column<Row>> table) {
-    if (hasColumn<TransitRow>(transitTable, name))
+    if (!std::is_same_v<Row, EventRow> && hasColumn<TransitRow>(transitTable, name))
         throw UsageError("--columns: " + quoted(name) + " belongs to a transit listing (--transit)");
     throw UsageError("--columns: unknown column " + quoted(name) + "; the columns are " + namesOf(table));
 }

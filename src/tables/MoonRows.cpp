@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ephemeris/moons/JupiterViewing.h"
+#include "timekeeping/TimeUnits.h"
 #include "tables/UsageError.h"
 
 namespace jupiter::tables {
@@ -42,12 +43,20 @@ MoonsOfTheRun::MoonsOfTheRun(const TablesRequest& request, const EphemerisSource
         source_ = &sources.moonsOver(julianDayTTOf(first, request) - marginDays,
                                      julianDayTTOf(last, request) + marginDays);
     if (parts_.radioSource) radioSources_ = radioSourcesOf(request);
+    const auto nodeSpacing = static_cast<std::int64_t>(timekeeping::millisecondsPerDay /
+                                                       ephemeris::moons::FittedMoons::nodesPerDay);
+    if (parts_.moons && request.mode == Mode::table && request.stepMilliseconds < nodeSpacing) {
+        fitted_.emplace(*source_);
+        jupiterViews_.emplace(sources.positions());
+    }
 }
 
 void addMoonParts(EphemerisRow& row, const timekeeping::DayCounts& instant, const Ephemeris& ephemeris) {
     if (!ephemeris.parts.moons && !ephemeris.parts.radioSource) return;
-    row.moons = ephemeris::moons::viewMoons(ephemeris::moons::jupiterViewAt(ephemeris.positions, instant),
-                                            *ephemeris.moons);
+    const ephemeris::moons::JupiterView jupiter =
+        ephemeris.jupiterViews ? ephemeris.jupiterViews->at(timekeeping::julianDayTT(instant))
+                               : ephemeris::moons::jupiterViewAt(ephemeris.positions, instant);
+    row.moons = ephemeris::moons::viewMoons(jupiter, *ephemeris.moons);
     row.moonSource = ephemeris.moons->name();
     if (ephemeris.parts.radioSource) {
         row.radioSource = ephemeris.radioSources->regionAt(row.quantities.centralMeridian(MeridianSystem::III),

@@ -5,6 +5,7 @@
 // meridian, each only where the row's columns ask for it (RowParts).
 #include <optional>
 
+#include "ephemeris/moons/FittedMoons.h"
 #include "tables/Arguments.h"
 #include "tables/EphemerisChoice.h"
 #include "tables/RadioSources.h"
@@ -23,12 +24,19 @@ public:
     MoonsOfTheRun(const TablesRequest& request, const EphemerisSources& sources, UtcInstant first, UtcInstant last);
 
     RowParts parts() const { return parts_; }
-    const ephemeris::moons::MoonSource* source() const { return source_; }
+    const ephemeris::moons::MoonSource* source() const { return fitted_ ? &*fitted_ : source_; }
     const RadioSources* radioSources() const { return radioSources_ ? &*radioSources_ : nullptr; }
+    const ephemeris::moons::FittedJupiterViews* jupiterViews() const {
+        return jupiterViews_ ? &*jupiterViews_ : nullptr;
+    }
 
 private:
     RowParts parts_;
     const ephemeris::moons::MoonSource* source_ = nullptr;
+    // For a table whose rows come more often than the fits' nodes, the
+    // moons and Jupiter's view from the fits of their days.
+    std::optional<ephemeris::moons::FittedMoons> fitted_;
+    std::optional<ephemeris::moons::FittedJupiterViews> jupiterViews_;
     std::optional<RadioSources> radioSources_;
 };
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string_view>
 
+#include "ephemeris/moons/FittedJupiterViews.h"
 #include "ephemeris/moons/MoonGeometry.h"
 #include "ephemeris/moons/MoonSource.h"
 #include "ephemeris/orientation/RotationModel.h"
@@ -37,6 +38,9 @@ struct Ephemeris {
     RowParts parts{};
     const ephemeris::moons::MoonSource* moons = nullptr;  // where parts.moons
     const RadioSources* radioSources = nullptr;           // where parts.radioSource
+    // Where the rows come more often than their fits' nodes: Jupiter as the
+    // moons' geometry takes it, from the fits of its days.
+    const ephemeris::moons::FittedJupiterViews* jupiterViews = nullptr;
 };
 
 // A row of a table of instants, and of the single instant.

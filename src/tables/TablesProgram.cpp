@@ -130,7 +130,7 @@ int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInsta
             const Ephemeris ephemeris{positions,     ephemeris::orientation::rotationModelFor(positions.frame()),
                                       request.givenTerrestrialMinusUniversalSeconds,
                                       moons.parts(), moons.source(),
-                                      moons.radioSources()};
+                                      moons.radioSources(), moons.jupiterViews()};
             if (const int signal = writeListing(request, ephemeris, out, pendingSignal)) return 128 + signal;
         }
         return exitSuccess;

@@ -21,27 +21,13 @@
 #include "tables/EphemerisChoice.h"
 #include "tables/TableWriter.h"
 #include "tables/TablesProgram.h"
+#include "TablesRun.h"
 
 namespace jupiter::tables {
 namespace {
 
 using ::testing::HasSubstr;
 using ::testing::Not;
-
-// 2026-12-23T21:30:00Z.
-constexpr UtcInstant someNow{1798061400000};
-
-struct Result {
-    int status;
-    std::string out, errors;
-};
-
-Result run(std::vector<std::string_view> arguments, const PendingSignal& pendingSignal = [] { return 0; }) {
-    StringSink out;
-    std::ostringstream errors;
-    const int status = runTables(arguments, someNow, out, errors, pendingSignal);
-    return {status, out.text, errors.str()};
-}
 
 std::vector<std::string> lines(const std::string& text) {
     std::vector<std::string> result;

@@ -5,7 +5,7 @@
 #              UndefinedBehaviorSanitizer, and each fuzz target briefly
 # make fuzz  - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench - build and run the benchmarks (jupiter and jupiter-tables, each beside PyEphem;
-#              the moons' theory and geometry)
+#              the moons' theory and geometry; the moons' events and columns beside PyEphem's moons)
 # make web   - build the web page into build-web/ (and build-web-single/jupiter.html)
 # make serve - serve build-web/ on http://localhost:8000/ (WEB_PORT) for trying it
 # WARNINGS_AS_ERRORS=ON (as CI sets it) turns compiler warnings into errors.
@@ -73,6 +73,7 @@ bench: bench-deps
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter
 	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks
 	@$(BENCH_DIR)/bench/jupiter_moons_benchmarks
+	@/usr/bin/python3 bench/time_moons.py $(BENCH_DIR)/jupiter-tables
 
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not see.
 web: web-deps

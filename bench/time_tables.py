@@ -25,20 +25,12 @@ import time
 
 import ephem
 
+from timing import best_wall_seconds, finish
+
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m"]
 ROWS = 525600
 TRANSITS = ["--transit", "62", "--system", "II", "--from", "2026-01-01T00:00Z", "--to", "2027-01-01T00:00Z"]
 GOAL_RATIO, GOAL_YEAR_SECONDS, GOAL_TRANSIT_SECONDS = 30, 2.0, 0.050
-
-
-def best_wall_seconds(command, runs):
-    best = math.inf
-    for _ in range(runs):
-        with open("/dev/null", "w") as null:
-            start = time.perf_counter()
-            subprocess.run(command, stdout=null, check=True)
-            best = min(best, time.perf_counter() - start)
-    return best
 
 
 def pyephem_year():
@@ -111,9 +103,7 @@ def main():
         failures.append(f"the year took {ours:.2f} s, over {GOAL_YEAR_SECONDS} s")
     if transit_seconds > GOAL_TRANSIT_SECONDS:
         failures.append(f"the transits took {transit_seconds * 1e3:.1f} ms, over {GOAL_TRANSIT_SECONDS * 1e3:.0f} ms")
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+    return finish(failures)
 
 
 if __name__ == "__main__":

@@ -37,16 +37,6 @@ using ephemeris::moons::Moon;
 
 constexpr double day = 86'400'000;
 
-double measureOf(const ephemeris::moons::MoonView& view, MoonEventKind kind) {
-    switch (kind) {
-    case MoonEventKind::transit: return view.measures.transit;
-    case MoonEventKind::shadow: return view.measures.shadowTransit;
-    case MoonEventKind::eclipse: return view.measures.eclipse;
-    case MoonEventKind::occultation: return view.measures.occultation;
-    }
-    return 0;
-}
-
 // How much less well an error across the path times this crossing.
 double slantFactor(const MoonViews& views, const MoonEvent& event) {
     constexpr double h = 30'000;
@@ -54,7 +44,7 @@ double slantFactor(const MoonViews& views, const MoonEvent& event) {
     const auto b = views.at(event.milliseconds + h)[index(event.moon)];
     const bool shadow = event.kind == MoonEventKind::shadow;
     const double dx = shadow ? b.shadowX - a.shadowX : b.x - a.x;
-    const double dm = measureOf(b, event.kind) - measureOf(a, event.kind);
+    const double dm = events::measureOf(b.measures, event.kind) - events::measureOf(a.measures, event.kind);
     return std::max(1.0, std::fabs(dx) / std::max(std::fabs(dm), 1e-12));
 }
 

@@ -25,16 +25,6 @@ using events::MoonEventKind;
 using ephemeris::moons::allMoons;
 using ephemeris::moons::index;
 
-double measureOf(const ephemeris::moons::EventMeasures& m, MoonEventKind kind) {
-    switch (kind) {
-    case MoonEventKind::transit: return m.transit;
-    case MoonEventKind::shadow: return m.shadowTransit;
-    case MoonEventKind::eclipse: return m.eclipse;
-    case MoonEventKind::occultation: return m.occultation;
-    }
-    return 0;
-}
-
 TEST(MoonEventsScan, EveryEventOfAMonthWithinASecondOfAOneSecondScan) {
     const ephemeris::positions::ShortSeries series;
     const ephemeris::moons::L12Theory theory;
@@ -52,8 +42,8 @@ TEST(MoonEventsScan, EveryEventOfAMonthWithinASecondOfAOneSecondScan) {
         const auto now = views.at(t);
         for (ephemeris::moons::Moon moon : allMoons) {
             for (MoonEventKind kind : events::allMoonEventKinds) {
-                const double was = measureOf(before[index(moon)].measures, kind);
-                const double is = measureOf(now[index(moon)].measures, kind);
+                const double was = events::measureOf(before[index(moon)].measures, kind);
+                const double is = events::measureOf(now[index(moon)].measures, kind);
                 if ((was < 0) != (is < 0)) scanned.push_back({t, moon, kind, is < 0});
             }
         }

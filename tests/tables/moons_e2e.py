@@ -24,13 +24,8 @@ import subprocess
 import sys
 from datetime import datetime, timedelta, timezone
 
-FAILURES = []
-
-
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
-
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, finish  # noqa: E402
 
 def tables(program, *arguments):
     result = subprocess.run([program, *arguments], capture_output=True, text=True, timeout=120)
@@ -161,10 +156,7 @@ def main():
     visibility(program)
     io_phase(program)
     radio_sources(program, source)
-    for failure in FAILURES:
-        print("FAIL", failure)
-    print(f"{len(FAILURES)} failures")
-    return 1 if FAILURES else 0
+    return finish("the moons through jupiter-tables")
 
 
 if __name__ == "__main__":

@@ -49,16 +49,6 @@ double largestRatePerMillisecond(Moon moon) {
            static_cast<double>(timekeeping::millisecondsPerSecond);
 }
 
-double measureOf(const EventMeasures& measures, MoonEventKind kind) {
-    switch (kind) {
-    case MoonEventKind::transit: return measures.transit;
-    case MoonEventKind::shadow: return measures.shadowTransit;
-    case MoonEventKind::eclipse: return measures.eclipse;
-    case MoonEventKind::occultation: return measures.occultation;
-    }
-    return 0;
-}
-
 // The grid of the search: 20 minutes, in which Io moves 0.29 radii. Shorter
 // events (grazing ones) are found through the bound on the rate.
 constexpr double gridMilliseconds = 20.0 * static_cast<double>(timekeeping::millisecondsPerMinute);
@@ -91,6 +81,16 @@ bool during(const std::vector<Crossing>& crossings, bool atStart, double t) {
 }  // namespace
 
 std::string_view kindName(MoonEventKind kind) { return kindNames[kindIndex(kind)]; }
+
+double measureOf(const EventMeasures& measures, MoonEventKind kind) {
+    switch (kind) {
+    case MoonEventKind::transit: return measures.transit;
+    case MoonEventKind::shadow: return measures.shadowTransit;
+    case MoonEventKind::eclipse: return measures.eclipse;
+    case MoonEventKind::occultation: return measures.occultation;
+    }
+    return 0;
+}
 
 std::optional<MoonEventKind> moonEventKindNamed(std::string_view text) {
     for (MoonEventKind kind : allMoonEventKinds)

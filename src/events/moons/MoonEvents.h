@@ -40,6 +40,10 @@ struct MoonEvent {
     bool visible = true;
 };
 
+// The geometry's measure whose zeros are the events of a kind: negative
+// while the event lasts (MoonGeometry.h).
+double measureOf(const ephemeris::moons::EventMeasures& measures, MoonEventKind kind);
+
 // "transit_start", "transit_end", "shadow_start", ... "occultation_end".
 std::string_view eventName(const MoonEvent& event);
 

@@ -22,12 +22,12 @@ double value(const Row& row) {
     return row.moons[ephemeris::moons::index(M)].*Field;
 }
 
-inline constexpr RowParts moons{.moons = true};
+inline constexpr RowParts needsMoons{.moons = true};
 
 // A coordinate of a moon, to 4 decimals (7 km) as Meeus gives them.
 template <class Row, Moon M, double MoonView::*Field>
 constexpr Column<Row> coordinate(std::string_view name, std::string_view meaning) {
-    return {name, meaning, ColumnKind::number, 4, 8, &value<Row, M, Field>, nullptr, nullptr, moons, false};
+    return {name, meaning, ColumnKind::number, 4, 8, &value<Row, M, Field>, nullptr, nullptr, needsMoons, false};
 }
 
 }  // namespace moon_columns
@@ -61,12 +61,12 @@ constexpr std::array<Column<Row>, 23> moonColumns() {
         coordinate<Row, C, &V::shadowX>("callisto_shadow_x", "Callisto's shadow, as io_x"),
         coordinate<Row, C, &V::shadowY>("callisto_shadow_y", "Callisto's shadow, as io_y"),
         {"io_phase", "Io's phase from superior geocentric conjunction, degrees (90 near eastern elongation)",
-         K::number, 2, 8, &value<Row, I, &V::phaseDegrees>, nullptr, nullptr, moons, false},
+         K::number, 2, 8, &value<Row, I, &V::phaseDegrees>, nullptr, nullptr, needsMoons, false},
         {"radio_source", "the radio source region (--radio-sources) that holds cm3 and io_phase, or empty",
          K::text, 0, 12, nullptr, [](std::string& out, const Row& r) { out += r.radioSource; }, nullptr,
          {.moons = true, .radioSource = true}, false},
         {"moon_source", "what answered for the moons: jpl-satellites or L1.2", K::text, 0, 14, nullptr,
-         [](std::string& out, const Row& r) { out += r.moonSource; }, nullptr, moons, false},
+         [](std::string& out, const Row& r) { out += r.moonSource; }, nullptr, needsMoons, false},
     }};
     // clang-format on
 }

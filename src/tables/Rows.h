@@ -36,7 +36,7 @@ struct Ephemeris {
     const ephemeris::orientation::RotationModel& rotation;
     std::optional<double> givenTerrestrialMinusUniversalSeconds;
     RowParts parts{};
-    const ephemeris::moons::MoonSource* moons = nullptr;  // where parts.moons
+    const ephemeris::moons::MoonSource* moons = nullptr;  // where parts.moons, and for the events and the chart
     const RadioSources* radioSources = nullptr;           // where parts.radioSource
     // Where the rows come more often than their fits' nodes: Jupiter as the
     // moons' geometry takes it, from the fits of its days.

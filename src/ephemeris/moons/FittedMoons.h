@@ -3,9 +3,10 @@
 // A moon source for searches that ask for the moons at many close instants:
 // another source's states, positions and velocities, fitted day by day with
 // 14 terms (DayFits.h), which costs 14 evaluations of that source a day. For
-// L1.2 the fit keeps within a metre of the theory (FittedMoonsTest); for
-// L1.2, where each evaluation sums its series, a search of a year's events
-// asks for some 50 000 instants, and the fits take a fifth of that.
+// L1.2 the fit keeps within a metre of the theory (FittedSourcesTest). A
+// search of a year's events asks for the moons at some 43 000 instants (115
+// a day, counted under callgrind), where the fits evaluate the theory at
+// 5 110.
 #include "ephemeris/moons/DayFits.h"
 #include "ephemeris/moons/MoonSource.h"
 

@@ -76,7 +76,8 @@ def main():
               f"{with_moons * 1e3:.0f} ms ({ratio:.2f} times)")
         # The goals are reported, met or missed; only a wrong result fails the run.
         if events > GOAL_EVENTS_SECONDS:
-            print(f"  goal missed: the year's events took {events * 1e3:.0f} ms, over {GOAL_EVENTS_SECONDS * 1e3:.0f} ms")
+            print(f"  goal missed: the year's events took {events * 1e3:.0f} ms, "
+                  f"over {GOAL_EVENTS_SECONDS * 1e3:.0f} ms")
         if ratio > GOAL_MOONS_RATIO:
             print(f"  goal missed: --moons takes {ratio:.2f} times the rows without, over {GOAL_MOONS_RATIO}")
         if not 2900 <= count <= 3200:

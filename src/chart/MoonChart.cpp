@@ -53,7 +53,7 @@ constexpr PerMoon<std::string_view> moonLabels{"Io", "Europa", "Ganymede", "Call
 constexpr Colour ink{0.10, 0.10, 0.10};
 constexpr Colour dayLine{0.78, 0.78, 0.78};
 constexpr Colour halfDayTick{0.88, 0.88, 0.88};
-constexpr Colour disk{0.93, 0.86, 0.70};      // Jupiter's belts and zones, in one pale tan
+constexpr Colour disk{0.93, 0.86, 0.70};  // Jupiter's belts and zones, in one pale tan
 constexpr Colour diskEdge{0.72, 0.60, 0.38};
 constexpr Colour shadowInk{0.05, 0.05, 0.05};
 
@@ -83,7 +83,8 @@ private:
 void setColour(cairo_t* cr, Colour c) { cairo_set_source_rgb(cr, c.red, c.green, c.blue); }
 
 void setFont(cairo_t* cr, double size, bool bold = false) {
-    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_select_font_face(cr, "sans-serif", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
     cairo_set_font_size(cr, size);
 }
 
@@ -131,10 +132,10 @@ void drawFrame(cairo_t* cr, const ChartContent& content, const Scale& scale) {
         if (!midnight) continue;
         const timekeeping::CivilDate date = dateOf(t);
         setColour(cr, ink);
-        const std::string label = date.day == 1 || t == firstDay
-                                      ? std::string(monthNames[static_cast<std::size_t>(date.month - 1)]) + " " +
-                                            std::to_string(date.day)
-                                      : std::to_string(date.day);
+        const std::string label =
+            date.day == 1 || t == firstDay
+                ? std::string(monthNames[static_cast<std::size_t>(date.month - 1)]) + " " + std::to_string(date.day)
+                : std::to_string(date.day);
         showText(cr, label, plotLeft - 6, y + labelSize / 3, Align::right);
     }
 
@@ -242,17 +243,16 @@ void drawNames(cairo_t* cr, const ChartContent& content) {
     std::vector<Moon> order;
     for (Moon moon : allMoons)
         if (content.moons[index(moon)] && !content.tracks[index(moon)].empty()) order.push_back(moon);
-    std::sort(order.begin(), order.end(), [&](Moon a, Moon b) {
-        return content.tracks[index(a)].front().x < content.tracks[index(b)].front().x;
-    });
+    std::sort(order.begin(), order.end(),
+              [&](Moon a, Moon b) { return content.tracks[index(a)].front().x < content.tracks[index(b)].front().x; });
     for (Moon moon : order) {
         const std::string name(moonLabels[index(moon)]);
-        const double x = std::clamp(Scale::across(content.tracks[index(moon)].front().x), plotLeft + 20, plotRight - 20);
+        const double x =
+            std::clamp(Scale::across(content.tracks[index(moon)].front().x), plotLeft + 20, plotRight - 20);
         const double half = textWidth(cr, name) / 2 + 3;
         int row = 0;
-        while (std::any_of(placed.begin(), placed.end(), [&](const Placed& p) {
-            return p.row == row && p.right > x - half && p.left < x + half;
-        }))
+        while (std::any_of(placed.begin(), placed.end(),
+                           [&](const Placed& p) { return p.row == row && p.right > x - half && p.left < x + half; }))
             ++row;
         placed.push_back({x - half, x + half, row});
         const double y = plotTop - 8 - row * (nameSize + 3);
@@ -308,7 +308,8 @@ void drawTitleAndNotes(cairo_t* cr, const ChartContent& content) {
     showText(cr, "a moon's shadow on the disk", x + 28, y + 1, Align::left);
 
     for (std::size_t line = 0; line < content.footnotes.size(); ++line)
-        showText(cr, content.footnotes[line], plotLeft, y + 16 + static_cast<double>(line) * (noteSize + 3), Align::left);
+        showText(cr, content.footnotes[line], plotLeft, y + 16 + static_cast<double>(line) * (noteSize + 3),
+                 Align::left);
 }
 
 void draw(cairo_t* cr, const ChartContent& content) {

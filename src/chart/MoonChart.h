@@ -45,7 +45,7 @@ struct ChartContent {
     // The moons drawn, and for each its points in order of time.
     PerMoon<bool> moons{true, true, true, true};
     PerMoon<std::vector<TrackPoint>> tracks;
-    std::string title;                    // above the chart
+    std::string title;                   // above the chart
     std::vector<std::string> footnotes;  // below it, a line each: the scale, the sources
 };
 

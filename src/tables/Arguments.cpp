@@ -217,7 +217,8 @@ void readMoonEvents(const Options& options, UtcInstant now, TablesRequest& reque
             refuse("--chart", request.chartFile, "the file's name must end in .svg, .pdf or .png");
         if ((to - from) / static_cast<double>(millisecondsPerDay) > chart::largestChartDays)
             throw UsageError("--chart: the range is longer than the 32 days a chart shows; split it");
-    } else if (const double rows = events::largestMoonEventCount(from, to); rows > static_cast<double>(largestRowCount)) {
+    } else if (const double rows = events::largestMoonEventCount(from, to);
+               rows > static_cast<double>(largestRowCount)) {
         throw UsageError(tooMany(rows));
     }
 }
@@ -281,7 +282,8 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
         parts = partsNeeded<EphemerisRow>(request.ephemerisColumns);
     }
     if (const auto file = options.find("--radio-sources"); file != options.end()) {
-        if (!parts.radioSource) throw UsageError("--radio-sources gives the boxes of the radio_source column, not asked for");
+        if (!parts.radioSource)
+            throw UsageError("--radio-sources gives the boxes of the radio_source column, not asked for");
         request.radioSourcesFile = file->second;
     }
     return request;

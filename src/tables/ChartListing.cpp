@@ -26,11 +26,12 @@ std::string titleOf(const TablesRequest& request) {
 }
 
 std::vector<std::string> footnotesOf(const Ephemeris& ephemeris) {
-    return {"X in Jupiter equatorial radii (71 492 km), north up and east to the left as in binoculars; lines at "
-            "0h UTC, ticks every 6 hours.",
-            "The moons from " + std::string(ephemeris.moons->name()) + ", Jupiter from " +
-                std::string(ephemeris.positions.name()) + "; centres crossing the outline, no penumbra. jupiter-tables " +
-                JUPITER_VERSION + "."};
+    return {
+        "X in Jupiter equatorial radii (71 492 km), north up and east to the left as in binoculars; lines at "
+        "0h UTC, ticks every 6 hours.",
+        "The moons from " + std::string(ephemeris.moons->name()) + ", Jupiter from " +
+            std::string(ephemeris.positions.name()) + "; centres crossing the outline, no penumbra. jupiter-tables " +
+            JUPITER_VERSION + "."};
 }
 
 }  // namespace

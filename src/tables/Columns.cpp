@@ -139,6 +139,8 @@ std::vector<Column<TransitRow>> selectTransitColumns(std::string_view list) {
     return select<TransitRow>(list, transitTable);
 }
 
-std::vector<Column<EventRow>> selectEventColumns(std::string_view list) { return select<EventRow>(list, eventColumns()); }
+std::vector<Column<EventRow>> selectEventColumns(std::string_view list) {
+    return select<EventRow>(list, eventColumns());
+}
 
 }  // namespace jupiter::tables

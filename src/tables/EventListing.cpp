@@ -70,7 +70,8 @@ int writeEvents(UtcInstant from, UtcInstant to, const EventSelection& selection,
             if (listed < from.millisecondsFromUnixEpoch || listed > to.millisecondsFromUnixEpoch) continue;
             EventRow row{UtcInstant{listed}, event, ephemeris.moons->name(), {}};
             if (positionSource)
-                row.positionSource = ephemeris.positions.placesAt(dayCountsAt(static_cast<double>(listed), ephemeris)).source;
+                row.positionSource =
+                    ephemeris.positions.placesAt(dayCountsAt(static_cast<double>(listed), ephemeris)).source;
             writer.writeRow(row);
             if (const int signal = pendingSignal()) {
                 writer.flush();

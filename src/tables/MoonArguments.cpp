@@ -20,7 +20,8 @@ std::array<bool, Count> parseList(std::string_view list, std::string_view option
         const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
         const auto found = named(name);
         if (!found)
-            throw UsageError(std::string(option) + ": unknown name " + quoted(name) + "; expected " + std::string(known));
+            throw UsageError(std::string(option) + ": unknown name " + quoted(name) + "; expected " +
+                             std::string(known));
         if (chosen[*found]) throw UsageError(std::string(option) + ": " + quoted(name) + " is named twice");
         chosen[*found] = true;
         if (comma == std::string_view::npos) return chosen;
@@ -31,20 +32,21 @@ std::array<bool, Count> parseList(std::string_view list, std::string_view option
 }  // namespace
 
 ephemeris::moons::PerMoon<bool> parseMoonList(std::string_view list) {
-    return parseList<ephemeris::moons::allMoons.size()>(
-        list, "--moon", "io, europa, ganymede or callisto", [](std::string_view name) -> std::optional<std::size_t> {
-            if (const auto moon = ephemeris::moons::moonNamed(name)) return ephemeris::moons::index(*moon);
-            return std::nullopt;
-        });
+    return parseList<ephemeris::moons::allMoons.size()>(list, "--moon", "io, europa, ganymede or callisto",
+                                                        [](std::string_view name) -> std::optional<std::size_t> {
+                                                            if (const auto moon = ephemeris::moons::moonNamed(name))
+                                                                return ephemeris::moons::index(*moon);
+                                                            return std::nullopt;
+                                                        });
 }
 
 std::array<bool, events::allMoonEventKinds.size()> parseKindList(std::string_view list) {
-    return parseList<events::allMoonEventKinds.size()>(
-        list, "--kind", "transit, shadow, eclipse or occultation",
-        [](std::string_view name) -> std::optional<std::size_t> {
-            if (const auto kind = events::moonEventKindNamed(name)) return static_cast<std::size_t>(*kind);
-            return std::nullopt;
-        });
+    return parseList<events::allMoonEventKinds.size()>(list, "--kind", "transit, shadow, eclipse or occultation",
+                                                       [](std::string_view name) -> std::optional<std::size_t> {
+                                                           if (const auto kind = events::moonEventKindNamed(name))
+                                                               return static_cast<std::size_t>(*kind);
+                                                           return std::nullopt;
+                                                       });
 }
 
 }  // namespace jupiter::tables

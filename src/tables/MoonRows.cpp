@@ -40,11 +40,11 @@ MoonsOfTheRun::MoonsOfTheRun(const TablesRequest& request, const EphemerisSource
     if (request.mode == Mode::instant || request.mode == Mode::table)
         parts_ = partsNeeded<EphemerisRow>(request.ephemerisColumns);
     if (parts_.moons || request.mode == Mode::events || request.mode == Mode::chart)
-        source_ = &sources.moonsOver(julianDayTTOf(first, request) - marginDays,
-                                     julianDayTTOf(last, request) + marginDays);
+        source_ =
+            &sources.moonsOver(julianDayTTOf(first, request) - marginDays, julianDayTTOf(last, request) + marginDays);
     if (parts_.radioSource) radioSources_ = radioSourcesOf(request);
-    const auto nodeSpacing = static_cast<std::int64_t>(timekeeping::millisecondsPerDay /
-                                                       ephemeris::moons::FittedMoons::nodesPerDay);
+    const auto nodeSpacing =
+        static_cast<std::int64_t>(timekeeping::millisecondsPerDay / ephemeris::moons::FittedMoons::nodesPerDay);
     if (parts_.moons && request.mode == Mode::table && request.stepMilliseconds < nodeSpacing) {
         fitted_.emplace(*source_);
         jupiterViews_.emplace(sources.positions());
@@ -53,9 +53,9 @@ MoonsOfTheRun::MoonsOfTheRun(const TablesRequest& request, const EphemerisSource
 
 void addMoonParts(EphemerisRow& row, const timekeeping::DayCounts& instant, const Ephemeris& ephemeris) {
     if (!ephemeris.parts.moons && !ephemeris.parts.radioSource) return;
-    const ephemeris::moons::JupiterView jupiter =
-        ephemeris.jupiterViews ? ephemeris.jupiterViews->at(timekeeping::julianDayTT(instant))
-                               : ephemeris::moons::jupiterViewAt(ephemeris.positions, instant);
+    const ephemeris::moons::JupiterView jupiter = ephemeris.jupiterViews
+                                                      ? ephemeris.jupiterViews->at(timekeeping::julianDayTT(instant))
+                                                      : ephemeris::moons::jupiterViewAt(ephemeris.positions, instant);
     row.moons = ephemeris::moons::viewMoons(jupiter, *ephemeris.moons);
     row.moonSource = ephemeris.moons->name();
     if (ephemeris.parts.radioSource) {

@@ -43,7 +43,8 @@ double degreesOf(std::string_view text, std::size_t lineNumber) {
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (text.empty() || error != std::errc() || end != text.data() + text.size())
         refuseLine(lineNumber, tables::quoted(text) + " is not a number of degrees");
-    if (!(value >= 0 && value <= fullTurnDegrees)) refuseLine(lineNumber, tables::quoted(text) + " is not from 0 to 360 degrees");
+    if (!(value >= 0 && value <= fullTurnDegrees))
+        refuseLine(lineNumber, tables::quoted(text) + " is not from 0 to 360 degrees");
     return value;
 }
 
@@ -85,8 +86,9 @@ RadioSources RadioSources::parse(std::string_view text) {
         const std::vector<std::string_view> fields = fieldsOf(line);
         if (fields.size() != 5) refuseLine(lineNumber, "expected 5 fields, found " + std::to_string(fields.size()));
         if (fields[0].empty() || hasControlCharacter(fields[0]) || fields[0].find_first_of("\"\\ ") != fields[0].npos)
-            refuseLine(lineNumber, "the name " + tables::quoted(fields[0]) + " is empty or holds a space, a quote, a backslash"
-                                   " or a control character");
+            refuseLine(lineNumber, "the name " + tables::quoted(fields[0]) +
+                                       " is empty or holds a space, a quote, a backslash"
+                                       " or a control character");
         sources.boxes_.push_back({std::string(fields[0]), rangeOf(fields[1], fields[2], lineNumber),
                                   rangeOf(fields[3], fields[4], lineNumber)});
     }

@@ -35,7 +35,8 @@ void checkRequest(const TablesRequest& request) {
     }
     if (request.mode == Mode::events || request.mode == Mode::chart) {
         if (request.to < request.from) std::abort();
-        const auto span = static_cast<double>(request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch);
+        const auto span =
+            static_cast<double>(request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch);
         if (request.mode == Mode::chart && (!jupiter::chart::chartFormatOf(request.chartFile) ||
                                             span > jupiter::chart::largestChartDays * 86'400'000))
             std::abort();

@@ -30,10 +30,10 @@
 namespace jupiter::tables {
 namespace {
 
-using events::MoonEvent;
-using events::MoonEventKind;
 using ephemeris::moons::index;
 using ephemeris::moons::Moon;
+using events::MoonEvent;
+using events::MoonEventKind;
 
 constexpr double day = 86'400'000;
 
@@ -84,7 +84,8 @@ protected:
                 const MoonEvent* best = nullptr;
                 for (const MoonEvent& other : list) {
                     if (other.moon != e.moon || other.kind != e.kind || other.starts != e.starts) continue;
-                    if (!best || std::fabs(other.milliseconds - e.milliseconds) < std::fabs(best->milliseconds - e.milliseconds))
+                    if (!best ||
+                        std::fabs(other.milliseconds - e.milliseconds) < std::fabs(best->milliseconds - e.milliseconds))
                         best = &other;
                 }
                 return best && std::fabs(best->milliseconds - e.milliseconds) < 30 * 60'000.0 ? best : nullptr;
@@ -122,11 +123,12 @@ protected:
         std::printf("%s, events against JPL's satellites, 1950-2050 (a month a year):\n", what);
         for (Moon moon : ephemeris::moons::allMoons) {
             const Compared& c = compared[index(moon)];
-            std::printf("  %-9s %5zu events: median %6.1f s, 95%% %6.1f s, largest %7.1f s; over the slant: 95%% %6.1f s, "
-                        "largest %6.1f s; %d in one only (%d not grazing)\n",
-                        std::string(ephemeris::moons::name(moon)).c_str(), c.seconds.size(), percentile(c.seconds, 0.5),
-                        percentile(c.seconds, 0.95), percentile(c.seconds, 1), percentile(c.normalised, 0.95),
-                        percentile(c.normalised, 1), c.missing, c.missingNotGrazing);
+            std::printf(
+                "  %-9s %5zu events: median %6.1f s, 95%% %6.1f s, largest %7.1f s; over the slant: 95%% %6.1f s, "
+                "largest %6.1f s; %d in one only (%d not grazing)\n",
+                std::string(ephemeris::moons::name(moon)).c_str(), c.seconds.size(), percentile(c.seconds, 0.5),
+                percentile(c.seconds, 0.95), percentile(c.seconds, 1), percentile(c.normalised, 0.95),
+                percentile(c.normalised, 1), c.missing, c.missingNotGrazing);
         }
     }
 
@@ -134,8 +136,8 @@ protected:
     ephemeris::swisseph::JplPositions jplPositions{library};
     ephemeris::swisseph::JplMoons jplMoons{library};
     ephemeris::moons::L12Theory l12;
-    Ephemeris jplEphemeris{jplPositions, ephemeris::orientation::rotationModelFor(jplPositions.frame()), std::nullopt,
-                        {}, &jplMoons};
+    Ephemeris jplEphemeris{
+        jplPositions, ephemeris::orientation::rotationModelFor(jplPositions.frame()), std::nullopt, {}, &jplMoons};
 };
 
 // The bounds the issue of the moons sets: 95 % within 60 s and all within
@@ -159,7 +161,8 @@ TEST_F(MoonEventsAgainstJpl, L12OnJplPositionsKeepsWithinAMinute) {
 TEST_F(MoonEventsAgainstJpl, TheShortSeriesMovesTheEventsByMinutes) {
     ASSERT_TRUE(library.satelliteFileSpan());
     const ephemeris::positions::ShortSeries series;
-    const Ephemeris shortSeries{series, ephemeris::orientation::rotationModelFor(series.frame()), std::nullopt, {}, &l12};
+    const Ephemeris shortSeries{
+        series, ephemeris::orientation::rotationModelFor(series.frame()), std::nullopt, {}, &l12};
     const auto compared = compare(shortSeries, jplEphemeris);
     print("--ephemeris short (the short series and L1.2)", compared);
     for (Moon moon : ephemeris::moons::allMoons) EXPECT_LE(percentile(compared[index(moon)].seconds, 0.5), 600);

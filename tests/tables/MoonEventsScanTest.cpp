@@ -20,10 +20,10 @@
 namespace jupiter::tables {
 namespace {
 
-using events::MoonEvent;
-using events::MoonEventKind;
 using ephemeris::moons::allMoons;
 using ephemeris::moons::index;
+using events::MoonEvent;
+using events::MoonEventKind;
 
 TEST(MoonEventsScan, EveryEventOfAMonthWithinASecondOfAOneSecondScan) {
     const ephemeris::positions::ShortSeries series;
@@ -68,7 +68,8 @@ TEST(MoonEventsScan, EveryEventOfAMonthWithinASecondOfAOneSecondScan) {
             largestSeconds = std::max(largestSeconds, (scan.milliseconds - event.milliseconds) / 1000);
         }
         EXPECT_EQ(matches, 1) << events::eventName(scan) << " of " << ephemeris::moons::name(scan.moon) << " at "
-                              << timekeeping::formatInstant(timekeeping::UtcInstant{static_cast<std::int64_t>(scan.milliseconds)});
+                              << timekeeping::formatInstant(
+                                     timekeeping::UtcInstant{static_cast<std::int64_t>(scan.milliseconds)});
     }
     for (std::size_t i = 0; i < found.size(); ++i) EXPECT_TRUE(matched[i]) << "found but not scanned: " << i;
     EXPECT_EQ(found.size(), scanned.size());

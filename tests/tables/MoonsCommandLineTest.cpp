@@ -77,7 +77,7 @@ TEST(MoonsCommandLine, RefusesWhatDoesNotApplyWithAMessageAndNoOutput) {
 // from behind the eastern limb in sunlight.
 TEST(MoonsCommandLine, ListsTheEventsWithVisibleAsTrueOrFalse) {
     const std::vector<std::string_view> night = {"--events", "--from", "2026-12-02T03:00Z", "--to", "2026-12-02T08:00Z",
-                                                 "--moon", "io"};
+                                                 "--moon",   "io"};
     std::vector<std::string_view> json = night;
     json.push_back("--json");
     const Result r = run(json);
@@ -147,8 +147,10 @@ TEST(RadioSources, TheInstalledFileHoldsTheQuotedBoxes) {
         const char* name;
         DegreeRange meridian, phase;
     };
-    const Box quoted[] = {{"Io-A", {200, 270}, {205, 260}}, {"Io-B", {105, 185}, {80, 110}},
-                          {"Io-C", {300, 20}, {225, 260}},  {"Io-D", {0, 200}, {95, 130}},
+    const Box quoted[] = {{"Io-A", {200, 270}, {205, 260}},
+                          {"Io-B", {105, 185}, {80, 110}},
+                          {"Io-C", {300, 20}, {225, 260}},
+                          {"Io-D", {0, 200}, {95, 130}},
                           {"non-Io-A", {230, 280}, {0, 360}}};
     ASSERT_EQ(sources.boxes().size(), std::size(quoted));
     for (std::size_t i = 0; i < std::size(quoted); ++i) {
@@ -165,12 +167,12 @@ TEST(RadioSources, TheInstalledFileHoldsTheQuotedBoxes) {
         const char* region;
     };
     const Lookup lookups[] = {
-        {200, 205, "Io-A"},      // the corner, ends included
-        {240, 230, "Io-A"},      // in non-Io-A's meridians too: the first box names it
-        {275, 10, "non-Io-A"},   // any phase
-        {359.9, 230, "Io-C"},    {10, 259, "Io-C"},  // across 0
-        {25, 259, ""},           // past Io-C's meridians and Io-D's phases
-        {150, 100, "Io-B"},      {150, 120, "Io-D"}, {199, 131, ""}, {290, 300, ""},
+        {200, 205, "Io-A"},                        // the corner, ends included
+        {240, 230, "Io-A"},                        // in non-Io-A's meridians too: the first box names it
+        {275, 10, "non-Io-A"},                     // any phase
+        {359.9, 230, "Io-C"},  {10, 259, "Io-C"},  // across 0
+        {25, 259, ""},                             // past Io-C's meridians and Io-D's phases
+        {150, 100, "Io-B"},    {150, 120, "Io-D"}, {199, 131, ""}, {290, 300, ""},
     };
     for (const Lookup& l : lookups)
         EXPECT_EQ(sources.regionAt(l.meridian, l.phase), l.region) << l.meridian << " " << l.phase;
@@ -205,8 +207,8 @@ TEST(RadioSources, AnotherFileReplacesTheBoxes) {
     const std::filesystem::path file = std::filesystem::temp_directory_path() / "jupiter-radio-boxes-test.csv";
     std::ofstream(file) << "# one box that holds everything\nname,cml_from,cml_to,phase_from,phase_to\n"
                            "everywhere,any,any,any,any\n";
-    const Result r = run({"--at", "2026-12-23T21:30Z", "--csv", "--columns", "radio_source", "--radio-sources",
-                          file.c_str()});
+    const Result r =
+        run({"--at", "2026-12-23T21:30Z", "--csv", "--columns", "radio_source", "--radio-sources", file.c_str()});
     EXPECT_EQ(r.out, "radio_source\r\neverywhere\r\n") << r.errors;
     std::ofstream(file) << "name,cml_from,cml_to,phase_from,phase_to\nbroken,1,2\n";
     const Result broken = run({"--at", "now", "--columns", "radio_source", "--radio-sources", file.c_str()});

@@ -20,7 +20,8 @@ struct Result {
     std::string out, errors;
 };
 
-inline Result run(std::vector<std::string_view> arguments, const PendingSignal& pendingSignal = [] { return 0; }) {
+inline Result run(
+    std::vector<std::string_view> arguments, const PendingSignal& pendingSignal = [] { return 0; }) {
     StringSink out;
     std::ostringstream errors;
     const int status = runTables(arguments, someNow, out, errors, pendingSignal);

@@ -8,9 +8,9 @@ namespace jupiter::ephemeris::moons {
 JupiterView FittedJupiterViews::at(double ttJulianDate) const {
     const auto sample = [this](double t) {
         const JupiterView v = jupiterViewAt(positions_, timekeeping::dayCountsOfJulianDayTT(t));
-        return Fits::Values{v.earthToJupiter.x, v.earthToJupiter.y, v.earthToJupiter.z, v.lightTimeDays,
-                            v.sunToJupiter.x,   v.sunToJupiter.y,   v.sunToJupiter.z,   v.jupiterVelocity.x,
-                            v.jupiterVelocity.y, v.jupiterVelocity.z, v.northPole.x,   v.northPole.y,
+        return Fits::Values{v.earthToJupiter.x,  v.earthToJupiter.y,  v.earthToJupiter.z, v.lightTimeDays,
+                            v.sunToJupiter.x,    v.sunToJupiter.y,    v.sunToJupiter.z,   v.jupiterVelocity.x,
+                            v.jupiterVelocity.y, v.jupiterVelocity.z, v.northPole.x,      v.northPole.y,
                             v.northPole.z};
     };
     const Fits::Values f = fits_.at(ttJulianDate, sample);

@@ -108,7 +108,8 @@ std::vector<MoonEvent> findMoonEvents(const MoonViewsAt& viewsAt, const MoonEven
     for (Moon moon : allMoons) {
         for (MoonEventKind kind : allMoonEventKinds) {
             const std::optional<MoonEventKind> other = hiddenBy(kind);
-            if (asked(moon, kind) || (other && asked(moon, *other))) searched.push_back({moon, kind, asked(moon, kind)});
+            if (asked(moon, kind) || (other && asked(moon, *other)))
+                searched.push_back({moon, kind, asked(moon, kind)});
         }
     }
     if (searched.empty()) return {};
@@ -133,7 +134,8 @@ std::vector<MoonEvent> findMoonEvents(const MoonViewsAt& viewsAt, const MoonEven
     const PerMoon<MoonView> atStart = viewsAt(query.fromMilliseconds);
     const auto goingOn = [&](Moon moon, MoonEventKind kind, double t) {
         for (std::size_t i = 0; i < searched.size(); ++i)
-            if (searched[i].moon == moon && searched[i].kind == kind) return during(crossings[i], measureAt(atStart, i) < 0, t);
+            if (searched[i].moon == moon && searched[i].kind == kind)
+                return during(crossings[i], measureAt(atStart, i) < 0, t);
         return false;
     };
     std::vector<MoonEvent> events;

@@ -37,7 +37,8 @@ TEST(FittedMoons, GivesTheTheorysStatesToAMetre) {
     for (const double tt : instants()) {
         const MoonStates ours = fitted.states(tt), theirs = theory.states(tt);
         for (Moon moon : allMoons) {
-            largestKm = std::max(largestKm, length(ours[index(moon)].position - theirs[index(moon)].position) * kmPerAu);
+            largestKm =
+                std::max(largestKm, length(ours[index(moon)].position - theirs[index(moon)].position) * kmPerAu);
             largestKmPerDay =
                 std::max(largestKmPerDay, length(ours[index(moon)].velocity - theirs[index(moon)].velocity) * kmPerAu);
         }

@@ -61,7 +61,6 @@ constexpr double curveWidth = 1.3, transitWidth = 2.4, shadowWidth = 2.2;
 constexpr double titleSize = 13, labelSize = 8.5, nameSize = 10, noteSize = 7.5;
 
 constexpr auto millisecondsPerDay = static_cast<double>(timekeeping::millisecondsPerDay);
-constexpr auto millisecondsPerHour = static_cast<double>(timekeeping::millisecondsPerHour);
 
 constexpr std::array<std::string_view, 12> monthNames{"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                                       "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};

@@ -5,8 +5,9 @@
 #              UndefinedBehaviorSanitizer, and each fuzz target briefly
 # make fuzz  - run each fuzz target for FUZZ_SECONDS (default 60)
 # make bench - build and run the benchmarks (jupiter and jupiter-tables, each beside PyEphem;
-#              jupiter-tables' listings for an observer; the moons' theory and geometry and the
-#              Swiss Ephemeris), measure peak memory and accuracy, and write the figures into README.md
+#              jupiter-tables' listings for an observer; the moons' theory and geometry, their events
+#              and columns beside PyEphem's moons; the Swiss Ephemeris), measure peak memory and
+#              accuracy, and write the figures into README.md
 # make web   - build the web page into build-web/ (and build-web-single/jupiter.html)
 # make serve - serve build-web/ on http://localhost:8000/ (WEB_PORT) for trying it
 # WARNINGS_AS_ERRORS=ON (as CI sets it) turns compiler warnings into errors.
@@ -82,6 +83,7 @@ bench: bench-deps
 	@/usr/bin/python3 bench/time_site_listings.py $(BENCH_DIR)/jupiter-tables
 	@if [ -x $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks ]; then $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks; fi
 	@$(BENCH_DIR)/bench/jupiter_moons_benchmarks
+	@/usr/bin/python3 bench/time_moons.py $(BENCH_DIR)/jupiter-tables
 	@/usr/bin/python3 bench/write_readme_figures.py README.md $(BENCH_DIR)/figures
 
 # Emscripten's optimiser needs Debian's acorn, which a Node.js from elsewhere does not see.

@@ -35,6 +35,7 @@ import ephem
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
 from readme_tables import write_table  # noqa: E402
+from timing import best_wall_seconds, finish  # noqa: E402
 
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m"]
 ROWS = 525600
@@ -42,16 +43,6 @@ TRANSITS = ["--transit", "62", "--system", "II", "--from", "2026-01-01T00:00Z", 
 GOAL_RATIO, GOAL_YEAR_SECONDS, GOAL_TRANSIT_SECONDS = 30, 2.0, 0.050
 GOAL_JPL_OVER_SHORT = 3
 WRITER = "bench/time_tables.py"
-
-
-def best_wall_seconds(command, runs):
-    best = math.inf
-    for _ in range(runs):
-        with open("/dev/null", "w") as null:
-            start = time.perf_counter()
-            subprocess.run(command, stdout=null, check=True)
-            best = min(best, time.perf_counter() - start)
-    return best
 
 
 def pyephem_year():
@@ -171,9 +162,7 @@ def main():
         failures.append(f"jpl's year took {jpl['year'] / short['year']:.2f} times the short series'")
     if jpl and jpl["year"] > theirs:
         failures.append(f"jpl's year took {jpl['year']:.2f} s, PyEphem's {theirs:.2f} s")
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+    return finish(failures)
 
 
 if __name__ == "__main__":

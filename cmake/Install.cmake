@@ -33,6 +33,8 @@ install(FILES ${PROJECT_SOURCE_DIR}/man/jupiter.1 DESTINATION ${CMAKE_INSTALL_MA
 if(TARGET jupiter-tables)
   install(TARGETS jupiter-tables RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   install(FILES ${PROJECT_SOURCE_DIR}/man/jupiter-tables.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+  # The radio source regions of the radio_source column, where the program looks (src/tables).
+  install(FILES ${PROJECT_SOURCE_DIR}/data/radio-sources.csv DESTINATION ${CMAKE_INSTALL_DATADIR}/jupiter)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/jupiter.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 # The Terminus glyphs are compiled into the program, so their licence goes with it.

@@ -17,6 +17,7 @@ build=(
   liberfa-dev                    # TAI - UTC and the observer's sky for jupiter-tables (ERFA)
   libhowardhinnant-date-dev      # time zones from the IANA tz database (tzdata comes with it)
   libswe-dev swe-basic-data swe-sat-data  # JPL's ephemerides for jupiter-tables (Swiss Ephemeris)
+  libcairo2-dev                  # jupiter-tables' chart of the moons (SVG, PDF, PNG)
 )
 test=(
   libgtest-dev libgmock-dev

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace jupiter::events {
 namespace {
@@ -38,36 +39,100 @@ bool wanted(const RootSearch& search, Direction direction) {
     return direction == Direction::rising ? search.wantRising : search.wantFalling;
 }
 
+// A point between a and b where f has the other sign than at both ends, if
+// the bound on its rate leaves room for one: f can reach zero inside only
+// where |f(a)| + |f(b)| <= rate (b - a), so each half that leaves that room
+// is searched in turn, down to the resolution.
+std::optional<std::pair<double, double>> otherSignBetween(const TimeFunction& f, double a, double fa, double b,
+                                                          double fb, double rate, double resolution) {
+    if (b - a <= resolution || std::fabs(fa) + std::fabs(fb) > rate * (b - a)) return std::nullopt;
+    const double middle = a + (b - a) / 2;
+    const double fm = f(middle);
+    if (fm != 0 && (fm < 0) != (fa < 0)) return std::pair{middle, fm};
+    if (auto found = otherSignBetween(f, a, fa, middle, fm, rate, resolution)) return found;
+    return otherSignBetween(f, middle, fm, b, fb, rate, resolution);
+}
+
+// The crossings of one function between two neighbouring points of the grid.
+class Stretch {
+public:
+    Stretch(const TimeFunction& f, const RootSearch& search, std::vector<Crossing>& crossings)
+        : f_(f), search_(search), crossings_(crossings) {}
+
+    void cross(double a, double fa, double b, double fb) {
+        const bool rising = fa < 0 && fb >= 0, falling = fa > 0 && fb <= 0;
+        const bool step = search_.largestStep == 0 || std::fabs(fb - fa) < search_.largestStep;
+        if ((rising || falling) && step) {
+            add(fb == 0 ? b : refine(f_, a, fa, b, fb, search_.resolutionMilliseconds),
+                rising ? Direction::rising : Direction::falling);
+        } else if (search_.largestRate > 0 && fa != 0 && fb != 0 && (fa < 0) == (fb < 0)) {
+            const auto inside =
+                otherSignBetween(f_, a, fa, b, fb, search_.largestRate, search_.resolutionMilliseconds);
+            if (!inside) return;
+            const auto [m, fm] = *inside;
+            const Direction first = fa > 0 ? Direction::falling : Direction::rising;
+            add(refine(f_, a, fa, m, fm, search_.resolutionMilliseconds), first);
+            add(refine(f_, m, fm, b, fb, search_.resolutionMilliseconds),
+                first == Direction::rising ? Direction::falling : Direction::rising);
+        }
+    }
+
+    void add(double milliseconds, Direction direction) {
+        if (wanted(search_, direction)) crossings_.push_back({milliseconds, direction});
+    }
+
+private:
+    const TimeFunction& f_;
+    const RootSearch& search_;
+    std::vector<Crossing>& crossings_;
+};
+
 }  // namespace
 
-std::vector<Crossing> findCrossings(const TimeFunction& f, const RootSearch& search) {
-    std::vector<Crossing> crossings;
+std::vector<std::vector<Crossing>> findCrossingsOfEach(const TimeFunctions& functions, std::size_t count,
+                                                       const RootSearch& search) {
+    std::vector<std::vector<Crossing>> crossings(count);
+    std::vector<double> fa(count), fb(count), scratch(count);
+    // Function i alone, for the refinements.
+    std::vector<TimeFunction> each;
+    std::vector<Stretch> stretches;
+    each.reserve(count);
+    stretches.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        each.emplace_back([&, i](double t) {
+            functions(t, scratch);
+            return scratch[i];
+        });
+        stretches.emplace_back(each[i], search, crossings[i]);
+    }
+
     const double from = search.fromMilliseconds, to = search.toMilliseconds;
     double a = from;
-    double fa = f(a);
-    bool zeroAtStart = fa == 0;
+    functions(a, fa);
+    // A zero at the start counts in the direction the function goes on in.
+    std::vector<bool> zeroAtStart(count);
+    for (std::size_t i = 0; i < count; ++i) zeroAtStart[i] = fa[i] == 0;
     while (a < to) {
         const double b = std::min(a + search.gridMilliseconds, to);
-        const double fb = f(b);
-        if (zeroAtStart) {  // the direction it goes on in
-            if (fb != 0) {
-                const Direction direction = fb > 0 ? Direction::rising : Direction::falling;
-                if (wanted(search, direction)) crossings.push_back({from, direction});
+        functions(b, fb);
+        for (std::size_t i = 0; i < count; ++i) {
+            if (zeroAtStart[i]) {
+                if (fb[i] != 0) stretches[i].add(from, fb[i] > 0 ? Direction::rising : Direction::falling);
+                zeroAtStart[i] = false;
             }
-            zeroAtStart = false;
-        }
-        const bool rising = fa < 0 && fb >= 0, falling = fa > 0 && fb <= 0;
-        const bool step = search.largestStep == 0 || std::fabs(fb - fa) < search.largestStep;
-        if ((rising || falling) && step) {
-            const Direction direction = rising ? Direction::rising : Direction::falling;
-            if (wanted(search, direction))
-                crossings.push_back({fb == 0 ? b : refine(f, a, fa, b, fb, search.resolutionMilliseconds), direction});
+            stretches[i].cross(a, fa[i], b, fb[i]);
         }
         a = b;
-        fa = fb;
+        std::swap(fa, fb);
     }
-    if (zeroAtStart && search.wantRising) crossings.push_back({from, Direction::rising});  // a range of one instant
+    for (std::size_t i = 0; i < count; ++i)  // a range of one instant
+        if (zeroAtStart[i] && search.wantRising) crossings[i].push_back({from, Direction::rising});
     return crossings;
+}
+
+std::vector<Crossing> findCrossings(const TimeFunction& f, const RootSearch& search) {
+    const TimeFunctions one = [&f](double t, std::span<double> values) { values[0] = f(t); };
+    return std::move(findCrossingsOfEach(one, 1, search)[0]);
 }
 
 }  // namespace jupiter::events

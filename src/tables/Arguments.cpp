@@ -9,6 +9,8 @@
 
 #include "tables/ArgumentReading.h"
 #include "tables/ObserverArguments.h"
+#include "chart/MoonChart.h"
+#include "tables/MoonArguments.h"
 #include "tables/Quoting.h"
 #include "tables/UsageError.h"
 
@@ -20,10 +22,11 @@ using timekeeping::millisecondsPerHour;
 using timekeeping::millisecondsPerMinute;
 using timekeeping::millisecondsPerSecond;
 
-constexpr std::string_view valueOptions[] = {"--at",    "--from",    "--to",      "--step",    "--transit",
-                                             "--system", "--drift", "--epoch",  "--delta-t", "--columns",
-                                             "--ephemeris", "--site", "--zone", "--digits"};
-constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version", "--nights"};
+constexpr std::string_view valueOptions[] = {"--at",      "--from",    "--to",        "--step",    "--transit",
+                                             "--system",  "--drift",   "--epoch",     "--delta-t", "--columns",
+                                             "--ephemeris", "--site",  "--zone",      "--digits",  "--moon",
+                                             "--kind",    "--chart",   "--radio-sources"};
+constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version", "--nights", "--events", "--moons"};
 // Options whose value may be left out: it is then not an option that follows.
 constexpr std::string_view optionalValueOptions[] = {"--visible"};
 // The longest step of a table, days.
@@ -192,6 +195,34 @@ void readTransits(const Options& options, const TimeReading& now, TablesRequest&
     if (rows > static_cast<double>(largestRowCount)) throw UsageError(tooMany(rows));
 }
 
+// The moons' events (--events) and chart (--chart) over a range, for the
+// moons of --moon and the kinds of --kind.
+void readMoonEvents(const Options& options, const TimeReading& now, TablesRequest& request) {
+    const bool chart = !options.contains("--events");
+    const std::string_view mode = chart ? "--chart" : "--events";
+    refuseWith(options, mode, {"--at", "--step", "--transit", "--system", "--drift", "--epoch", "--moons"});
+    if (chart) refuseWith(options, mode, {"--kind", "--columns", "--csv", "--json"});
+    if (!chart) refuseWith(options, mode, {"--chart"});
+    request.mode = chart ? Mode::chart : Mode::events;
+    readRange(options, now, mode, request);
+    if (const auto moons = options.find("--moon"); moons != options.end())
+        request.moonEvents.moons = parseMoonList(moons->second);
+    if (const auto kinds = options.find("--kind"); kinds != options.end())
+        request.moonEvents.kinds = parseKindList(kinds->second);
+    const auto from = static_cast<double>(request.from.millisecondsFromUnixEpoch);
+    const auto to = static_cast<double>(request.to.millisecondsFromUnixEpoch);
+    if (chart) {
+        request.chartFile = options.at("--chart");
+        if (!chart::chartFormatOf(request.chartFile))
+            refuse("--chart", request.chartFile, "the file's name must end in .svg, .pdf or .png");
+        if ((to - from) / static_cast<double>(millisecondsPerDay) > chart::largestChartDays)
+            throw UsageError("--chart: the range is longer than the 32 days a chart shows; split it");
+    } else if (const double rows = events::largestMoonEventCount(from, to);
+               rows > static_cast<double>(largestRowCount)) {
+        throw UsageError(tooMany(rows));
+    }
+}
+
 }  // namespace
 
 TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant clock,
@@ -223,6 +254,10 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
     if (options.contains("--nights")) {
         refuseWith(options, "--nights", {"--at", "--step", "--transit", "--system", "--drift", "--epoch"});
         readNights(options, now, request);
+    } else if (options.contains("--events") || options.contains("--chart")) {
+        readMoonEvents(options, now, request);
+    } else if (options.contains("--moon") || options.contains("--kind")) {
+        throw UsageError("--moon and --kind choose what --events lists (--moon also what --chart draws)");
     } else if (options.contains("--transit")) {
         refuseWith(options, "--transit", {"--at"});
         readTransits(options, now, request);
@@ -237,6 +272,13 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
     }
 
     chooseColumns(options, environment, request);
+    const RowParts parts = request.mode == Mode::transits ? partsNeeded<TransitRow>(request.transitColumns)
+                                                          : partsNeeded<EphemerisRow>(request.ephemerisColumns);
+    if (const auto file = options.find("--radio-sources"); file != options.end()) {
+        if (!parts.radioSource)
+            throw UsageError("--radio-sources gives the boxes of the radio_source column, not asked for");
+        request.radioSourcesFile = file->second;
+    }
     return request;
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "tables/Columns.h"
 #include "tables/Environment.h"
 #include "tables/EphemerisChoice.h"
+#include "tables/EventListing.h"
 #include "tables/Formats.h"
 #include "tables/NightColumns.h"
 #include "tables/ObserverOptions.h"
@@ -30,7 +32,7 @@ inline constexpr double largestDriftDegreesPer30Days = 360;
 // 2.1e5 s in the year 9999.
 inline constexpr double largestTerrestrialMinusUniversalSeconds = 1e6;
 
-enum class Mode { help, version, instant, table, transits, nights };
+enum class Mode { help, version, instant, table, transits, nights, events, chart };
 
 struct TransitRequest {
     MeridianSystem system = MeridianSystem::II;
@@ -51,6 +53,13 @@ struct TablesRequest {
     ObserverOptions observer;                            // the site, --visible, the zone, the digits
     NightsRequest nights;                                // nights
     std::vector<Column<NightRow>> nightColumns;          // nights
+    // The moons' events and chart: the moons (--moon) and kinds (--kind)
+    // asked for, the events' columns, the chart's file; and the file of radio
+    // source regions, where a radio_source column is asked for.
+    EventSelection moonEvents;
+    std::vector<Column<EventRow>> eventColumns;  // events
+    std::string chartFile;                       // chart
+    std::optional<std::string> radioSourcesFile;
 };
 
 // Throws UsageError with a message for the user when the line is wrong.

@@ -3,8 +3,13 @@
 
 #include <array>
 #include <cstddef>
+#include <type_traits>
 
+#include "tables/EventListing.h"
+#include "tables/MoonColumns.h"
+#include "tables/Quoting.h"
 #include "tables/SkyColumns.h"
+#include "tables/UsageError.h"
 
 namespace jupiter::tables {
 namespace {
@@ -65,7 +70,7 @@ constexpr std::array<Column<Row>, 19> ephemerisOfTheInstant() {
 // Every column of an instant, for any row that holds one.
 template <class Row>
 constexpr auto instantColumns() {
-    return concatenate(ephemerisOfTheInstant<Row>(), skyOfTheInstant<Row>());
+    return concatenate(ephemerisOfTheInstant<Row>(), skyOfTheInstant<Row>(), moonColumns<Row>());
 }
 
 // A transit row's own two columns.
@@ -88,12 +93,23 @@ bool hasColumn(std::span<const Column<Row>> table, std::string_view name) {
     return false;
 }
 
+template <class Row>
+std::string namesOf(std::span<const Column<Row>> table) {
+    std::string names;
+    bool more = false;
+    for (const Column<Row>& column : table) {
+        if (column.byDefault) names += (names.empty() ? "" : ",") + std::string(column.name);
+        more = more || !column.byDefault;
+    }
+    return more ? names + " and more (--help lists them)" : names;
+}
+
 // Why a name is not a column of this listing.
 template <class Row>
 [[noreturn]] void refuseName(std::string_view name, std::span<const Column<Row>> table) {
-    if (hasColumn<TransitRow>(transitTable, name))
+    if (!std::is_same_v<Row, EventRow> && hasColumn<TransitRow>(transitTable, name))
         throw UsageError("--columns: " + quoted(name) + " belongs to a transit listing (--transit)");
-    throw UsageError("--columns: unknown column " + quoted(name) + "; the columns are " + columnNames(table));
+    throw UsageError("--columns: unknown column " + quoted(name) + "; the columns are " + namesOf(table));
 }
 
 template <class Row>
@@ -114,6 +130,10 @@ std::vector<Column<EphemerisRow>> selectEphemerisColumns(std::string_view list) 
 
 std::vector<Column<TransitRow>> selectTransitColumns(std::string_view list) {
     return select<TransitRow>(list, transitTable);
+}
+
+std::vector<Column<EventRow>> selectEventColumns(std::string_view list) {
+    return select<EventRow>(list, eventColumns());
 }
 
 }  // namespace jupiter::tables

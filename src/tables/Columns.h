@@ -17,7 +17,7 @@
 
 namespace jupiter::tables {
 
-enum class ColumnKind { text, number };
+enum class ColumnKind { text, number, flag };
 
 // A text column that appends nothing for a row has no value there: the
 // writers show that in their own way (Formats.h).
@@ -30,6 +30,9 @@ struct Column {
     int textWidth = 0;  // typical printed width in the text table
     double (*number)(const Row&) = nullptr;
     void (*appendText)(std::string& out, const Row&) = nullptr;
+    bool (*flag)(const Row&) = nullptr;  // true or false
+    RowParts needs{};                    // what the row must compute for it beyond the physical ephemeris
+    bool byDefault = true;               // written when no --columns chooses
 };
 
 // The columns of several tables one after another, as one table.
@@ -87,6 +90,26 @@ std::span<const Column<TransitRow>> transitColumns();
 // default listings stays as it was before the sky columns came.
 std::span<const Column<EphemerisRow>> defaultEphemerisColumns();
 std::span<const Column<TransitRow>> defaultTransitColumns();
+
+// The columns written when no --columns chooses.
+template <class Row>
+std::vector<Column<Row>> defaultColumns(std::span<const Column<Row>> table) {
+    std::vector<Column<Row>> chosen;
+    for (const Column<Row>& column : table)
+        if (column.byDefault) chosen.push_back(column);
+    return chosen;
+}
+
+// What the rows must compute for these columns.
+template <class Row>
+RowParts partsNeeded(std::span<const Column<Row>> columns) {
+    RowParts parts;
+    for (const Column<Row>& column : columns) {
+        parts.moons = parts.moons || column.needs.moons;
+        parts.radioSource = parts.radioSource || column.needs.radioSource;
+    }
+    return parts;
+}
 
 // The columns named in a comma-separated list, in its order; throws
 // UsageError for an unknown name, a name given twice (JSON keys are unique),

@@ -5,6 +5,7 @@
 #include "tables/TablesProgram.h"
 
 #if JUPITER_WITH_SWISSEPH
+#include "ephemeris/swisseph/JplMoons.h"
 #include "ephemeris/swisseph/JplPositions.h"
 #include "ephemeris/swisseph/Library.h"
 #endif
@@ -14,6 +15,7 @@ namespace jupiter::tables {
 #if JUPITER_WITH_SWISSEPH
 struct EphemerisSources::Precise {
     ephemeris::swisseph::Library library;
+    ephemeris::swisseph::JplMoons moons{library};
 };
 bool hasPreciseEphemeris() { return true; }
 #else
@@ -43,5 +45,13 @@ EphemerisSources::EphemerisSources(std::optional<EphemerisName> asked, std::ostr
 }
 
 EphemerisSources::~EphemerisSources() = default;
+
+const ephemeris::moons::MoonSource& EphemerisSources::moonsOver(double firstTtJulianDate,
+                                                                double lastTtJulianDate) const {
+#if JUPITER_WITH_SWISSEPH
+    if (precise_ && precise_->moons.answers(firstTtJulianDate, lastTtJulianDate)) return precise_->moons;
+#endif
+    return l12_;
+}
 
 }  // namespace jupiter::tables

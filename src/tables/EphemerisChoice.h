@@ -2,12 +2,15 @@
 #pragma once
 // The one place that chooses where the positions come from: JPL's
 // integrations through the Swiss Ephemeris where the program was built with
-// it, the short series of the interactive program otherwise or when asked.
+// it, the short series of the interactive program otherwise or when asked;
+// and beside them the moons': JPL's satellite ephemeris with JPL's
+// positions, the L1.2 theory otherwise.
 #include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
 
+#include "ephemeris/moons/L12Theory.h"
 #include "ephemeris/positions/PositionSource.h"
 
 namespace jupiter::tables {
@@ -34,10 +37,17 @@ public:
 
     const ephemeris::positions::PositionSource& positions() const { return *positions_; }
 
+    // The moons' source for instants from `firstTtJulianDate` to
+    // `lastTtJulianDate`: JPL's satellite ephemeris with the precise
+    // positions where its files answer the whole range, so that one source
+    // answers every row; the L1.2 theory otherwise.
+    const ephemeris::moons::MoonSource& moonsOver(double firstTtJulianDate, double lastTtJulianDate) const;
+
 private:
     struct Precise;
     std::unique_ptr<Precise> precise_;
     std::unique_ptr<ephemeris::positions::PositionSource> positions_;
+    ephemeris::moons::L12Theory l12_;
 };
 
 }  // namespace jupiter::tables

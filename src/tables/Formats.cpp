@@ -109,6 +109,10 @@ public:
         key(out);
         out += "null";
     }
+    void flag(std::string& out, bool value) override {
+        key(out);
+        out += value ? "true" : "false";
+    }
     void endRow(std::string& out) override { out += '}'; }
     void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }
 

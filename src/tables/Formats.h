@@ -29,6 +29,8 @@ public:
     virtual void text(std::string& out, std::string_view value) = 0;
     // A value the row does not have: "-" in text, an empty field in CSV, null in JSON.
     virtual void missing(std::string& out) = 0;
+    // true or false: words in text and CSV, JSON's own values there.
+    virtual void flag(std::string& out, bool value) { text(out, value ? "true" : "false"); }
     virtual void endRow(std::string& out) = 0;
     virtual void end(std::string& out) = 0;
 };

@@ -3,6 +3,8 @@
 
 #include <cmath>
 
+#include "tables/ChartListing.h"
+#include "tables/EventListing.h"
 #include "tables/NightListing.h"
 #include "tables/SkyColumns.h"
 #include "tables/TableWriter.h"
@@ -13,14 +15,6 @@ namespace {
 
 using timekeeping::millisecondsPerSecond;
 constexpr auto halfSecondMilliseconds = static_cast<double>(millisecondsPerSecond) / 2;
-
-// A transit is listed to the whole second, rounded half up; the row is
-// computed for that second.
-std::int64_t listedMilliseconds(double transitMilliseconds) {
-    const double seconds =
-        std::floor((transitMilliseconds + halfSecondMilliseconds) / static_cast<double>(millisecondsPerSecond));
-    return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
-}
 
 template <class Row>
 std::vector<std::string_view> namesOf(const std::vector<Column<Row>>& columns) {
@@ -109,9 +103,17 @@ int writeTransits(const TablesRequest& request, const Ephemeris& ephemeris, Outp
 
 }  // namespace
 
+std::int64_t listedMilliseconds(double eventMilliseconds) {
+    const double seconds =
+        std::floor((eventMilliseconds + halfSecondMilliseconds) / static_cast<double>(millisecondsPerSecond));
+    return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
+}
+
 int writeListing(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
                  const PendingSignal& pendingSignal) {
     if (request.mode == Mode::nights) return writeNights(request, ephemeris, out, pendingSignal);
+    if (request.mode == Mode::events) return writeEvents(request, ephemeris, out, pendingSignal);
+    if (request.mode == Mode::chart) return writeChart(request, ephemeris, pendingSignal);
     return request.mode == Mode::transits ? writeTransits(request, ephemeris, out, pendingSignal)
                                           : writeInstants(request, ephemeris, out, pendingSignal);
 }

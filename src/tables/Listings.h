@@ -1,13 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The three listings: one instant, a table of instants, the transits of a
-// longitude.
+// The listings: one instant, a table of instants, the transits of a
+// longitude, the nights at a site, the moons' events and their chart.
 #include "tables/Arguments.h"
 #include "tables/OutputSink.h"
 #include "tables/Rows.h"
 #include "tables/TablesProgram.h"
 
 namespace jupiter::tables {
+
+// An event found between whole milliseconds is listed to the whole second,
+// rounded half up; its row is computed for that second.
+std::int64_t listedMilliseconds(double eventMilliseconds);
 
 // Writes the listing of the request; returns the signal that stopped it
 // after a whole row, or 0 when it ran to its end.

@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "observing/Nights.h"
+#include "tables/EventListing.h"
+#include "tables/MoonArguments.h"
 #include "tables/SkyColumns.h"
 #include "tables/UsageError.h"
 #include "timekeeping/TimeUnits.h"
@@ -253,16 +255,28 @@ void chooseColumns(const Options& options, const ProgramEnvironment& environment
                 throw UsageError("--zone: " + std::string(error.what()));
             }
             break;
+        case Mode::events:
+            if (const auto columns = options.find("--columns"); columns != options.end())
+                request.eventColumns = selectEventColumns(columns->second);
+            else
+                request.eventColumns = defaultColumns(eventColumns());
+            settle(request.eventColumns, request, request.observer.times);
+            break;
+        case Mode::chart:
+            refuseWith(options, "--chart, which draws the moons in UTC", {"--visible", "--zone", "--digits", "--site"});
+            break;
         case Mode::transits:
             request.transitColumns = chosenColumns<TransitRow>(options, environment, request, transitColumns(),
                                                                defaultTransitColumns(), selectTransitColumns,
                                                                shortTransits, shortTransitsWithoutSite);
+            if (options.contains("--moons")) addMoonCoordinates(request.transitColumns, transitColumns());
             settle(request.transitColumns, request, request.observer.times);
             break;
         default:
             request.ephemerisColumns = chosenColumns<EphemerisRow>(options, environment, request, ephemerisColumns(),
                                                                    defaultEphemerisColumns(), selectEphemerisColumns,
                                                                    shortTable, shortTableWithoutSite);
+            if (options.contains("--moons")) addMoonCoordinates(request.ephemerisColumns, ephemerisColumns());
             settle(request.ephemerisColumns, request, request.observer.times);
     }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/Rows.h"
 
+#include "tables/MoonRows.h"
 #include "timekeeping/DayCounts.h"
 
 namespace jupiter::tables {
@@ -19,19 +20,25 @@ EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, boo
     row.utc = utc;
     const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(utc);
     row.terrestrialMinusUniversal = terrestrialMinusUniversal(universalTime, ephemeris);
-    if (!physicalQuantities) return row;
     const timekeeping::DayCounts instant =
         timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), row.terrestrialMinusUniversal.seconds);
-    const ephemeris::positions::Places places = ephemeris.positions.placesAt(instant);
-    row.positionSource = places.source;
-    row.quantities = ephemeris::physical::observerQuantities(places, ephemeris.rotation, instant);
+    if (physicalQuantities) {
+        const ephemeris::positions::Places places = ephemeris.positions.placesAt(instant);
+        row.positionSource = places.source;
+        row.quantities = ephemeris::physical::observerQuantities(places, ephemeris.rotation, instant);
+    }
+    addMoonParts(row, instant, ephemeris);
     return row;
 }
 
-double centralMeridianAt(double milliseconds, MeridianSystem system, const Ephemeris& ephemeris) {
+timekeeping::DayCounts dayCountsAt(double milliseconds, const Ephemeris& ephemeris) {
     const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(milliseconds);
     const double deltaT = terrestrialMinusUniversal(universalTime, ephemeris).seconds;
-    const timekeeping::DayCounts instant = timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), deltaT);
+    return timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), deltaT);
+}
+
+double centralMeridianAt(double milliseconds, MeridianSystem system, const Ephemeris& ephemeris) {
+    const timekeeping::DayCounts instant = dayCountsAt(milliseconds, ephemeris);
     return ephemeris::physical::centralMeridianDegrees(system, ephemeris.positions.placesForMeridiansAt(instant),
                                                        ephemeris.rotation, instant);
 }

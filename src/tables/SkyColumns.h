@@ -20,20 +20,22 @@ inline constexpr std::string_view rightAscension = "ra", declination = "dec", el
 template <class Row>
 constexpr std::array<Column<Row>, 6> skyOfTheInstant() {
     using K = ColumnKind;
+    // Written only when named: what scripts read of the default listings
+    // stays as it was before these columns came.
     // clang-format off
     return {{
         {skyColumn::altitude, "Jupiter's altitude seen from the site, with the refraction, degrees", K::number, 2, 6,
-         [](const Row& r) { return r.sky.altitudeDegrees; }, nullptr},
+         [](const Row& r) { return r.sky.altitudeDegrees; }, nullptr, nullptr, {}, false},
         {skyColumn::azimuth, "Jupiter's azimuth from north through east, degrees", K::number, 2, 6,
-         [](const Row& r) { return r.sky.azimuthDegrees; }, nullptr},
+         [](const Row& r) { return r.sky.azimuthDegrees; }, nullptr, nullptr, {}, false},
         {skyColumn::sunAltitude, "the Sun's altitude at the site, geometric (as twilight is defined), degrees", K::number, 2, 6,
-         [](const Row& r) { return r.sky.sunAltitudeDegrees; }, nullptr},
+         [](const Row& r) { return r.sky.sunAltitudeDegrees; }, nullptr, nullptr, {}, false},
         {skyColumn::rightAscension, "Jupiter's apparent right ascension of date, hours", K::number, 4, 7,
-         [](const Row& r) { return r.sky.rightAscensionHours; }, nullptr},
+         [](const Row& r) { return r.sky.rightAscensionHours; }, nullptr, nullptr, {}, false},
         {skyColumn::declination, "Jupiter's apparent declination of date, degrees", K::number, 3, 7,
-         [](const Row& r) { return r.sky.declinationDegrees; }, nullptr},
+         [](const Row& r) { return r.sky.declinationDegrees; }, nullptr, nullptr, {}, false},
         {skyColumn::elongation, "Jupiter's angle from the Sun, east positive, degrees", K::number, 2, 7,
-         [](const Row& r) { return r.sky.elongationDegrees; }, nullptr},
+         [](const Row& r) { return r.sky.elongationDegrees; }, nullptr, nullptr, {}, false},
     }};
     // clang-format on
 }

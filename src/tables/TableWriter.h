@@ -48,6 +48,8 @@ public:
                                          timekeeping::formatInstant(row.utc));
                 }
                 format_->number(pending_, value, column.decimals);
+            } else if (column.kind == ColumnKind::flag) {
+                format_->flag(pending_, column.flag(row));
             } else {
                 text_.clear();
                 column.appendText(text_, row);

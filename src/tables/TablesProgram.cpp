@@ -10,12 +10,23 @@
 #include "tables/EphemerisChoice.h"
 #include "formatting/OutputFailed.h"
 #include "tables/Arguments.h"
+#include "tables/EventListing.h"
 #include "tables/Listings.h"
+#include "tables/MoonRows.h"
 #include "tables/UsageError.h"
 #include "timekeeping/CivilTime.h"
 
 namespace jupiter::tables {
 namespace {
+
+template <class Row>
+void printColumns(std::ostream& out, std::span<const Column<Row>> columns) {
+    for (const Column<Row>& column : columns) {
+        const std::size_t pad = column.name.size() < 19 ? 19 - column.name.size() : 1;
+        out << "  " << column.name << std::string(pad, ' ') << column.meaning << (column.byDefault ? "" : " *")
+            << "\n";
+    }
+}
 
 void printHelp(std::ostream& out) {
     out << "Usage: jupiter-tables [--at TIME]\n"
@@ -23,8 +34,11 @@ void printHelp(std::ostream& out) {
            "       jupiter-tables --transit LONGITUDE [--system I|II|III] --from TIME --to TIME\n"
            "                      [--drift DEGREES_PER_30_DAYS --epoch TIME]\n"
            "       jupiter-tables --nights --site LAT,LON[,HEIGHT] --from DATE|TIME --to DATE|TIME\n"
+           "       jupiter-tables --events --from TIME --to TIME [--moon NAME,...] [--kind KIND,...]\n"
+           "       jupiter-tables --chart FILE.svg|.pdf|.png --from TIME --to TIME [--moon NAME,...]\n"
            "       common options: [--ephemeris short|jpl] [--delta-t SECONDS] [--csv | --json]\n"
-           "                       [--columns NAME,...|all] [--site LAT,LON[,HEIGHT]] [--zone NAME]\n"
+           "                       [--columns NAME,...|all] [--moons] [--radio-sources FILE]\n"
+           "                       [--site LAT,LON[,HEIGHT]] [--zone NAME]\n"
            "                       [--visible [MIN_ALT[,MAX_SUN_ALT]]] [--digits N]\n"
            "\n"
            "The physical ephemeris of Jupiter: central meridians in System I, II and III,\n"
@@ -39,8 +53,21 @@ void printHelp(std::ostream& out) {
            "  --system S         the rotation system of that longitude (default II)\n"
            "  --drift DEG        its drift in degrees per 30 days, counted from --epoch; positive:\n"
            "                     the longitude increases with time\n"
+           "  --events           list the Galilean moons' transits, shadow transits, eclipses and\n"
+           "                     occultations: the instants their centres (or shadows') cross\n"
+           "                     Jupiter's outline, the spheroid of 71492 x 66854 km seen from the\n"
+           "                     Earth (or the Sun, for its shadow, a cylinder); no penumbra, no\n"
+           "                     atmosphere, so published times may differ by a minute or two\n"
+           "  --moon LIST        the moons of --events or --chart: io,europa,ganymede,callisto\n"
+           "  --kind LIST        the events listed: transit,shadow,eclipse,occultation\n"
+           "  --chart FILE       draw the moons' X against time for the range (at most 32 days)\n"
+           "  --moons            add the twelve columns io_x ... callisto_z\n"
+           "  --radio-sources F  the boxes of the radio_source column (default: the installed\n"
+           "                     radio-sources.csv, after Carr, Desch and Alexander 1983)\n"
            "  --ephemeris NAME   jpl: JPL's DE431 through the Swiss Ephemeris (the default where\n"
-           "                     built in); short: the short series of the interactive program\n"
+           "                     built in), and JPL's satellite ephemeris for the moons from 1800\n"
+           "                     to 2200; short: the short series of the interactive program;\n"
+           "                     otherwise the moons from the L1.2 theory\n"
            "  --delta-t SECONDS  TT - UT to use instead of the built-in value\n"
            "  --csv              CSV (RFC 4180) with one header row\n"
            "  --json             a JSON array of one object per row, numbers unrounded\n"
@@ -72,17 +99,13 @@ void printHelp(std::ostream& out) {
            "214141); after the table the same polynomials, shifted to meet its last value.\n"
            "The column delta_t_source names the source of each value.\n"
            "\n"
-           "Columns:\n";
-    const auto list = [&out](const auto& columns) {
-        for (const auto& column : columns) {
-            const std::size_t pad = column.name.size() < 16 ? 16 - column.name.size() : 1;
-            out << "  " << column.name << std::string(pad, ' ') << column.meaning << "\n";
-        }
-    };
-    list(transitColumns());
+           "Columns (* only when named in --columns; --moons names the twelve X, Y, Z):\n";
+    printColumns(out, transitColumns());
     out << "alt, az and sun_alt need the site. On a terminal the text table shows a few columns.\n"
-           "\nColumns of --nights (times in full in CSV and JSON, HH:MM in text):\n";
-    list(nightColumns(OutputFormat::csv));
+           "\nColumns of --events:\n";
+    printColumns(out, eventColumns());
+    out << "\nColumns of --nights (times in full in CSV and JSON, HH:MM in text):\n";
+    printColumns(out, nightColumns(OutputFormat::csv));
     out << "\nExit status: 0 done, 1 failure (such as output that cannot be written), 2 bad usage,\n"
            "128 + the signal's number after SIGINT, SIGTERM or SIGHUP (the last row written is whole).\n";
 }
@@ -137,8 +160,12 @@ int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInsta
             const ephemeris::positions::PositionSource& positions = sources.positions();
             refuseBeyondTheAnsweredYears(request, positions);
             warnOutsideTheVouchedYears(request, positions, errors);
-            const Ephemeris ephemeris{positions, ephemeris::orientation::rotationModelFor(positions.frame()),
-                                      request.givenTerrestrialMinusUniversalSeconds};
+            const auto [first, last] = coveredInstants(request);
+            const MoonsOfTheRun moons(request, sources, first, last);
+            const Ephemeris ephemeris{positions,     ephemeris::orientation::rotationModelFor(positions.frame()),
+                                      request.givenTerrestrialMinusUniversalSeconds,
+                                      moons.parts(), moons.source(),
+                                      moons.radioSources(), moons.jupiterViews()};
             if (const int signal = writeListing(request, ephemeris, out, pendingSignal)) return 128 + signal;
         }
         return exitSuccess;

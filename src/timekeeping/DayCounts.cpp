@@ -29,4 +29,11 @@ double centuriesFromJ2000(const DayCounts& counts) { return counts.centuriesFrom
 
 double julianDayTT(const DayCounts& counts) { return julianDayOfJ2000 + counts.daysFromJ2000; }
 
+DayCounts dayCountsOfJulianDayTT(double ttJulianDate) {
+    DayCounts counts;
+    counts.daysFromJ2000 = ttJulianDate - julianDayOfJ2000;
+    counts.centuriesFrom1900 = counts.daysFromJ2000 / daysPerJulianCentury + 1;
+    return counts;
+}
+
 }  // namespace jupiter::timekeeping

@@ -31,7 +31,8 @@ DayCounts dayCounts(JulianDaySplit universalTime, double terrestrialMinusUnivers
 
 // Julian centuries from J2000.0, as the rotation formulas count them.
 double centuriesFromJ2000(const DayCounts& counts);
-// The Julian day on the dynamical time scale.
+// The Julian day on the dynamical time scale, and the counts of one.
 double julianDayTT(const DayCounts& counts);
+DayCounts dayCountsOfJulianDayTT(double ttJulianDate);
 
 }  // namespace jupiter::timekeeping

@@ -84,5 +84,58 @@ TEST(RootFinder, RefinesToTheResolution) {
     EXPECT_LT(calls, 6 + 20);  // the grid, and a few steps of the Illinois method
 }
 
+// A dip below zero shorter than the grid's step: a V of slope 1/hour whose
+// bottom lies 1/60 below zero, below zero for two minutes between two
+// points of an hourly grid. The grid alone steps over it; a bound on the
+// rate finds both crossings, and spends few evaluations where the bound
+// shows there is no room for a zero.
+TEST(RootFinder, ABoundOnTheRateFindsADipBetweenGridPoints) {
+    const double bottom = 10.4 * hour;
+    const TimeFunction dip = [&](double t) { return std::fabs(t - bottom) / hour - 1.0 / 60; };
+    RootSearch search = over(0, 24 * hour, hour);
+    EXPECT_TRUE(findCrossings(dip, search).empty());
+
+    search.largestRate = 1.2 / hour;
+    int calls = 0;
+    const TimeFunction counted = [&](double t) { ++calls; return dip(t); };
+    const std::vector<Crossing> crossings = findCrossings(counted, search);
+    ASSERT_EQ(crossings.size(), 2u);
+    EXPECT_EQ(crossings[0].direction, Direction::falling);
+    EXPECT_NEAR(crossings[0].milliseconds, bottom - hour / 60, 1);
+    EXPECT_EQ(crossings[1].direction, Direction::rising);
+    EXPECT_NEAR(crossings[1].milliseconds, bottom + hour / 60, 1);
+    EXPECT_LT(calls, 25 + 40);
+
+    // A near miss, 1/60 above zero at the bottom: no crossing.
+    const TimeFunction miss = [&](double t) { return dip(t) + 2.0 / 60; };
+    EXPECT_TRUE(findCrossings(miss, search).empty());
+}
+
+// Functions evaluated together give what each gives alone, each point of
+// the grid evaluated once for all of them.
+TEST(RootFinder, FunctionsEvaluatedTogetherGiveWhatEachGivesAlone) {
+    const std::vector<double> periods = {9.925 * hour, 3.1 * hour, 17.3 * hour};
+    int calls = 0;
+    const TimeFunctions waves = [&](double t, std::span<double> values) {
+        ++calls;
+        for (std::size_t i = 0; i < periods.size(); ++i) values[i] = std::sin(2 * std::numbers::pi * t / periods[i]);
+    };
+    const RootSearch search = over(0.3 * hour, 100 * hour, hour / 2);
+    const std::vector<std::vector<Crossing>> together = findCrossingsOfEach(waves, periods.size(), search);
+    ASSERT_EQ(together.size(), periods.size());
+    std::size_t refinements = 0;
+    for (std::size_t i = 0; i < periods.size(); ++i) {
+        const TimeFunction alone = [&](double t) { return std::sin(2 * std::numbers::pi * t / periods[i]); };
+        const std::vector<Crossing> expected = findCrossings(alone, search);
+        ASSERT_EQ(together[i].size(), expected.size()) << i;
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            EXPECT_EQ(together[i][k].milliseconds, expected[k].milliseconds) << i << " " << k;
+            EXPECT_EQ(together[i][k].direction, expected[k].direction) << i << " " << k;
+        }
+        refinements += 6 * expected.size();
+    }
+    EXPECT_LT(calls, static_cast<int>(200 + 1 + refinements));  // 199.4 half hours, and a few refinements a crossing
+}
+
 }  // namespace
 }  // namespace jupiter::events

@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "chart/MoonChart.h"
 #include "tables/Arguments.h"
 #include "tables/UsageError.h"
 #include "timekeeping/UtcInstant.h"
@@ -32,7 +33,15 @@ void checkRequest(const TablesRequest& request) {
         const double longitude = request.transit.query.longitudeDegrees;
         if (!(longitude >= 0 && longitude < 360) || request.to < request.from) std::abort();
     }
-    const bool listing = request.mode != Mode::help && request.mode != Mode::version;
+    if (request.mode == Mode::events || request.mode == Mode::chart) {
+        if (request.to < request.from) std::abort();
+        const auto span =
+            static_cast<double>(request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch);
+        if (request.mode == Mode::chart && (!jupiter::chart::chartFormatOf(request.chartFile) ||
+                                            span > jupiter::chart::largestChartDays * 86'400'000))
+            std::abort();
+    }
+    const bool listing = request.mode != Mode::help && request.mode != Mode::version && request.mode != Mode::chart;
     if (request.mode == Mode::nights) {
         const auto& nights = request.nights;
         if (!request.observer.site || nights.lastEvening < nights.firstEvening ||
@@ -40,7 +49,8 @@ void checkRequest(const TablesRequest& request) {
             std::abort();
     }
     if (request.observer.visible && !request.observer.site) std::abort();
-    if (listing && request.ephemerisColumns.empty() && request.transitColumns.empty() && request.nightColumns.empty())
+    if (listing && request.ephemerisColumns.empty() && request.transitColumns.empty() && request.nightColumns.empty() &&
+        request.eventColumns.empty())
         std::abort();
     if (request.givenTerrestrialMinusUniversalSeconds &&
         !(std::fabs(*request.givenTerrestrialMinusUniversalSeconds) <= largestTerrestrialMinusUniversalSeconds))

@@ -32,7 +32,8 @@ fi
 trap 'dpkg -r jupiter >/dev/null 2>&1 || true; rm -rf "$work"' EXIT
 dpkg -i "$deb" >"$work/dpkg-i.log" 2>&1 || { cat "$work/dpkg-i.log" >&2; fail "dpkg -i"; }
 for file in /usr/bin/jupiter /usr/share/man/man1/jupiter.1.gz /usr/share/applications/jupiter.desktop \
-            /usr/share/icons/hicolor/256x256/apps/jupiter.png /usr/share/doc/jupiter/copyright; do
+            /usr/share/icons/hicolor/256x256/apps/jupiter.png /usr/share/doc/jupiter/copyright \
+            /usr/share/jupiter/radio-sources.csv; do
   [ -e "$file" ] || fail "the package did not install $file"
 done
 check_piped_run /usr/bin/jupiter

@@ -28,7 +28,8 @@ expected=(
   usr/share/icons/hicolor/256x256/apps/jupiter.png
   usr/share/man/man1/jupiter.1
 )
-[ "$has_tables" = 1 ] && expected+=(usr/bin/jupiter-tables usr/share/man/man1/jupiter-tables.1)
+[ "$has_tables" = 1 ] && expected+=(usr/bin/jupiter-tables usr/share/man/man1/jupiter-tables.1
+                                    usr/share/jupiter/radio-sources.csv)
 # Every picture the README shows, beside it as the README names it.
 mapfile -t pictures < <(grep -o '](docs/[^)]*)' "$source/README.md" | sed 's/^](\(.*\))$/\1/' | sort -u)
 [ ${#pictures[@]} -gt 0 ] || fail "the README shows no picture from docs/"
@@ -47,6 +48,13 @@ for binary in usr/bin/jupiter usr/lib/jupiter/jupiter-window.so; do
 done
 
 check_piped_run "$root/usr/bin/jupiter"
+# The installed jupiter-tables finds its radio source regions: at this
+# instant System III is at 40 degrees and Io's phase 104, in Io-D.
+if [ "$has_tables" = 1 ]; then
+  rows=$(cd / && "$root/usr/bin/jupiter-tables" --at 2026-12-24T00:00Z --columns radio_source --csv) ||
+    fail "the installed jupiter-tables ended with status $? for a radio_source column"
+  [ "$rows" = $'radio_source\r\nIo-D\r' ] || fail "the installed jupiter-tables' radio_source: $rows"
+fi
 # The installed program finds its window module: its window opens, and Ctrl-C ends it.
 "$(dirname "$0")/../window/ctrl_c_in_window.sh" "$root/usr/bin/jupiter" ||
   [ $? -eq 77 ] || fail "the installed program's window"

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "ephemeris/moons/Constants.h"
 
@@ -13,6 +14,9 @@ namespace {
 // the delay to within the moon's speed over the speed of light (parts in
 // 10^4), the second to parts in 10^8 of its few seconds.
 constexpr int lightTimePasses = 2;
+
+// Full precision here, where the program's nine-digit pi of the report does not apply.
+constexpr double degreesPerRadian = 180 / std::numbers::pi;
 
 // A measure for an event that happens inside the outline on one side only:
 // `depth` is positive on that side. Off it the measure is the distance from
@@ -46,11 +50,22 @@ struct MoonAtTJ {
 Vector3 earlier(const MoonAtTJ& moon, double delay) { return moon.state.position - delay * moon.drift; }
 
 struct SeenFromEarth {
-    double x, y, z;  // equatorial radii
-    double delay;    // days: the moon's light time less Jupiter's
+    double x, y, z;       // equatorial radii
+    double delay;         // days: the moon's light time less Jupiter's
+    double phaseDegrees;  // 0 to below 360, as MoonView has it
 };
 
-SeenFromEarth seenFromEarth(const MoonAtTJ& moon, Vector3 earthToJupiter, const ViewAxes& axes) {
+// The longitude on Jupiter's equator of `offset` (a moon about Jupiter),
+// counted from the direction away from the Earth towards the east: the
+// equator holds the axis towards the west and the line of sight's part
+// across the pole.
+double phaseDegreesOf(Vector3 offset, const ViewAxes& axes, Vector3 pole) {
+    const Vector3 awayOnTheEquator = unit(axes.away - dot(axes.away, pole) * pole);
+    const double degrees = std::atan2(-dot(offset, axes.west), dot(offset, awayOnTheEquator)) * degreesPerRadian;
+    return degrees < 0 ? degrees + 360 : degrees;
+}
+
+SeenFromEarth seenFromEarth(const MoonAtTJ& moon, Vector3 earthToJupiter, const ViewAxes& axes, Vector3 pole) {
     const double distance = length(earthToJupiter);
     double delay = 0;
     for (int pass = 0; pass < lightTimePasses; ++pass) {
@@ -62,7 +77,7 @@ SeenFromEarth seenFromEarth(const MoonAtTJ& moon, Vector3 earthToJupiter, const 
     // of sight at distance / (distance + depth) of the offset across it.
     const double perspective = distance / (distance + depth) / equatorialRadiusAu;
     return {dot(offset, axes.west) * perspective, dot(offset, axes.north) * perspective,
-            depth / equatorialRadiusAu, delay};
+            depth / equatorialRadiusAu, delay, phaseDegreesOf(offset, axes, pole)};
 }
 
 struct Shadow {
@@ -132,7 +147,7 @@ PerMoon<MoonView> viewMoons(const JupiterView& jupiter, const MoonSource& source
     for (Moon moon : allMoons) {
         const State& state = states[index(moon)];
         const MoonAtTJ atTJ{state, state.velocity + jupiter.jupiterVelocity};
-        const SeenFromEarth seen = seenFromEarth(atTJ, jupiter.earthToJupiter, fromEarth.axes);
+        const SeenFromEarth seen = seenFromEarth(atTJ, jupiter.earthToJupiter, fromEarth.axes, pole);
         const Shadow shadow = shadowOnThePlane(atTJ, jupiter.sunToJupiter, fromEarth.axes);
         const double onDisk = outlineDistance(seen.x, seen.y, fromEarth.polarSemiAxis);
         views[index(moon)] = {
@@ -141,6 +156,7 @@ PerMoon<MoonView> viewMoons(const JupiterView& jupiter, const MoonSource& source
             .z = seen.z,
             .shadowX = shadow.x,
             .shadowY = shadow.y,
+            .phaseDegrees = seen.phaseDegrees,
             .measures = {
                 .transit = sidedMeasure(onDisk, -seen.z),
                 .occultation = sidedMeasure(onDisk, seen.z),

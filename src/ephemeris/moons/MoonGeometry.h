@@ -74,6 +74,13 @@ struct EventMeasures {
 struct MoonView {
     double x = 0, y = 0, z = 0;       // Jupiter equatorial radii, as above
     double shadowX = 0, shadowY = 0;  // the shadow on the plane across the line of sight, same axes
+    // The moon's geocentric phase, degrees, 0 to below 360: its longitude on
+    // Jupiter's equator, where it is seen, counted from the point behind the
+    // planet (superior geocentric conjunction) in the direction of its
+    // motion, so that it is 90 near eastern elongation, 180 at inferior
+    // conjunction and 270 near western elongation. For Io, the phase by which
+    // radio observers time Jupiter's decametric storms.
+    double phaseDegrees = 0;
     EventMeasures measures;
 };
 

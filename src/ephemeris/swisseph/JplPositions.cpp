@@ -40,7 +40,9 @@ positions::Places JplPositions::placesForMeridiansAt(const timekeeping::DayCount
 }
 
 positions::Places JplPositions::places(const timekeeping::DayCounts& instant, ApparentDirection wanted) const {
-    const JupiterFromEarth view = jupiterFromEarth(states_, timekeeping::julianDayTT(instant), wanted);
+    const double ttJd = timekeeping::julianDayTT(instant);
+    const JupiterFromEarth view = wanted == ApparentDirection::wanted ? jupiterFromEarth(states_, ttJd)
+                                                                      : geometricJupiterFromEarth(states_, ttJd);
     positions::Places places;
     places.frame = Frame::j2000;
     places.source = sourceName(view.jupiterSource);
@@ -65,8 +67,7 @@ positions::Places JplPositions::places(const timekeeping::DayCounts& instant, Ap
 }
 
 positions::JupiterVectors JplPositions::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
-    const JupiterFromEarth view =
-        jupiterFromEarth(states_, timekeeping::julianDayTT(instant), ApparentDirection::notWanted);
+    const JupiterFromEarth view = geometricJupiterFromEarth(states_, timekeeping::julianDayTT(instant));
     positions::JupiterVectors vectors;
     vectors.earthToJupiter = view.distanceAu * toVector(view.astrometricDirection);
     vectors.lightTimeDays = view.lightTimeDays;

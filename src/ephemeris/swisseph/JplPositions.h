@@ -34,6 +34,7 @@ public:
     positions::YearSpan answeredYears() const override { return {-3000, 3000}; }
 
 private:
+    enum class ApparentDirection { wanted, notWanted };
     positions::Places places(const timekeeping::DayCounts& instant, ApparentDirection apparent) const;
 
     // The day's fits are the source's memory of what it was last asked.

@@ -33,15 +33,13 @@ Vector3 apparentOfDate(const Vector3& astrometric, const StateVector& earthBaryc
     return product(rotation, {aberrated[0], aberrated[1], aberrated[2]});
 }
 
-}  // namespace
+// The geometric part, and the Earth's barycentric state that the aberration takes.
+struct Geometric {
+    JupiterFromEarth result;
+    StateVector earth;
+};
 
-SolarSystemStates solarSystemStates(StateSource& positions, double ttJd) {
-    const Theory theory = positions.theoryAt(ttJd);
-    return {theory, positions.state(Body::sun, ttJd, theory), positions.state(Body::earth, ttJd, theory),
-            positions.state(Body::jupiter, ttJd, theory)};
-}
-
-JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd, ApparentDirection apparent) {
+Geometric geometric(StateSource& positions, double ttJd) {
     JupiterFromEarth result;
     result.theory = positions.theoryAt(ttJd);
     const BodyState earth = positions.state(Body::earth, ttJd, result.theory);
@@ -68,15 +66,26 @@ JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd, ApparentD
     result.sunToJupiterAu = difference(jupiter.state.positionAu, sunAtDeparture.state.positionAu);
     result.jupiterVelocityAuPerDay = difference(jupiter.state.velocityAuPerDay, sunAtDeparture.state.velocityAuPerDay);
     result.sunToEarthAu = difference(earth.state.positionAu, sun.state.positionAu);
+    return {result, earth.state};
+}
 
-    if (apparent == ApparentDirection::notWanted) {
-        result.celestialToTrueOfDate = {{{1, 0, 0}, {0, 1, 0}, {0, 0, 1}}};
-        result.apparentDirectionOfDate = result.astrometricDirection;
-        return result;
-    }
+}  // namespace
+
+SolarSystemStates solarSystemStates(StateSource& positions, double ttJd) {
+    const Theory theory = positions.theoryAt(ttJd);
+    return {theory, positions.state(Body::sun, ttJd, theory), positions.state(Body::earth, ttJd, theory),
+            positions.state(Body::jupiter, ttJd, theory)};
+}
+
+JupiterFromEarth geometricJupiterFromEarth(StateSource& positions, double ttJd) {
+    return geometric(positions, ttJd).result;
+}
+
+JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd) {
+    auto [result, earth] = geometric(positions, ttJd);
     result.celestialToTrueOfDate = positions.celestialToTrueOfDate(ttJd);
-    result.apparentDirectionOfDate = apparentOfDate(result.astrometricDirection, earth.state,
-                                                    length(result.sunToEarthAu), result.celestialToTrueOfDate);
+    result.apparentDirectionOfDate = apparentOfDate(result.astrometricDirection, earth, length(result.sunToEarthAu),
+                                                    result.celestialToTrueOfDate);
     return result;
 }
 

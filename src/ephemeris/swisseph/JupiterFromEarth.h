@@ -42,12 +42,12 @@ struct JupiterFromEarth {
     Matrix3 celestialToTrueOfDate{};       // the rotation of the apparent direction, ICRF to of date
 };
 
-enum class ApparentDirection { wanted, notWanted };
+// Jupiter's centre of body from the Earth's centre at TT Julian date ttJd.
+JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd);
 
-// Jupiter's centre of body from the Earth's centre at TT Julian date ttJd;
-// without the apparent direction and its rotation when not wanted (they are
-// then left as the identity and the astrometric direction).
-JupiterFromEarth jupiterFromEarth(StateSource& positions, double ttJd,
-                                  ApparentDirection apparent = ApparentDirection::wanted);
+// The same without the apparent direction of date and its rotation, which
+// the geometric vectors do not need (the rotation's nutation costs more than
+// the states): those two are left as they are.
+JupiterFromEarth geometricJupiterFromEarth(StateSource& positions, double ttJd);
 
 }  // namespace jupiter::ephemeris::swisseph

@@ -16,7 +16,7 @@
 #include <array>
 #include <cstddef>
 
-#include "ephemeris/swisseph/ChebyshevSegment.h"
+#include "ephemeris/ChebyshevSegment.h"
 #include "ephemeris/swisseph/DirectSource.h"
 #include "ephemeris/swisseph/FittedIntervals.h"
 
@@ -40,8 +40,8 @@ public:
     Matrix3 celestialToTrueOfDate(double ttJd) override;
 
 private:
-    using StateSeries = ChebyshevSegment<6, stateTerms>;  // position, then velocity
-    using RotationSeries = ChebyshevSegment<9, rotationTerms>;
+    using StateSeries = ephemeris::ChebyshevSegment<6, stateTerms>;  // position, then velocity
+    using RotationSeries = ephemeris::ChebyshevSegment<9, rotationTerms>;
 
     void fit(FittedInterval<StateSeries>& day, Body body);
 

@@ -96,6 +96,23 @@ TEST(MoonGeometry, MoonIsSeenWhereItWasItsLightTimeAgo) {
     EXPECT_NEAR(seen.x * 71492, -129.9, 0.1);
 }
 
+TEST(MoonGeometry, PhaseCountsFromBehindJupiterTowardsTheEast) {
+    // Behind, at eastern elongation (east is +y), in front, at western elongation.
+    EXPECT_NEAR(seenAt({6, 0, 0}).phaseDegrees, 0, 1e-9);
+    EXPECT_NEAR(seenAt({0, 6, 0}).phaseDegrees, 90, 1e-9);
+    EXPECT_NEAR(seenAt({-6, 0, 0}).phaseDegrees, 180, 1e-9);
+    EXPECT_NEAR(seenAt({0, -6, 0}).phaseDegrees, 270, 1e-9);
+    // Seen from 3 degrees above the equator, a moon 30 degrees past superior
+    // conjunction in the equator is still at 30 degrees: the phase is its
+    // longitude on the equator, not the angle on the sky.
+    const double tilt = 3 * std::numbers::pi / 180, phase = 30 * std::numbers::pi / 180;
+    JupiterView fromAbove = beforeOpposition();
+    fromAbove.northPole = {-std::sin(tilt), 0, std::cos(tilt)};
+    const Vector3 behind{std::cos(tilt), 0, std::sin(tilt)};  // away from the Earth along the equator
+    const Vector3 onTheEquator = 6 * (std::cos(phase) * behind + std::sin(phase) * Vector3{0, 1, 0});
+    EXPECT_NEAR(seenAt(onTheEquator, {}, fromAbove).phaseDegrees, 30, 1e-6);
+}
+
 struct DiskCase {
     const char* where;
     Vector3 position;  // equatorial radii

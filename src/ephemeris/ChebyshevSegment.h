@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A vector-valued function of time over one interval as a Chebyshev series,
-// fitted by interpolation at the Chebyshev nodes (private to this library).
+// fitted by interpolation at the Chebyshev nodes: the form in which the
+// precise ephemerides are read and in which the moons' searches keep what
+// they ask for many times.
 //
 // Interpolation at the N zeros of T_N is the discrete cosine transform of the
 // samples and comes within a small factor of the best polynomial of degree
@@ -14,7 +16,7 @@
 #include <cstddef>
 #include <numbers>
 
-namespace jupiter::ephemeris::swisseph {
+namespace jupiter::ephemeris {
 
 template <std::size_t Components, std::size_t Nodes>
 class ChebyshevSegment {
@@ -79,4 +81,4 @@ private:
     std::array<std::array<double, Nodes>, Components> coefficients_{};
 };
 
-}  // namespace jupiter::ephemeris::swisseph
+}  // namespace jupiter::ephemeris

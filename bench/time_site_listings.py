@@ -12,26 +12,16 @@ Each has a goal of 0.2 s. Then it counts what the two listings wrote.
 
 Usage: time_site_listings.py PATH-TO-JUPITER-TABLES
 """
-import math
 import subprocess
 import sys
-import time
+
+from timing import best_wall_seconds
 
 BERLIN = ["--site", "52.52,13.405,34", "--zone", "Europe/Berlin"]
 NIGHTS = ["--nights", "--from", "2026-01-01", "--to", "2026-12-31", *BERLIN]
 VISIBLE = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:00Z", "--visible", *BERLIN]
 GOAL_SECONDS = 0.2
 RUNS = 5
-
-
-def best_wall_seconds(command):
-    best = math.inf
-    for _ in range(RUNS):
-        with open("/dev/null", "w") as null:
-            start = time.perf_counter()
-            subprocess.run(command, stdout=null, check=True)
-            best = min(best, time.perf_counter() - start)
-    return best
 
 
 def rows(command):
@@ -44,7 +34,7 @@ def main():
     for name, listing in (("--nights for a year", NIGHTS), ("--visible on a year of hourly rows", VISIBLE)):
         for ephemeris in ("jpl", "short"):
             command = [program, *listing, "--ephemeris", ephemeris, "--csv"]
-            seconds = best_wall_seconds(command)
+            seconds = best_wall_seconds(command, RUNS)
             print(f"{name}, {ephemeris} positions: {seconds * 1e3:.0f} ms, the whole process, best of {RUNS} "
                   f"({rows(command)} rows; goal {GOAL_SECONDS * 1e3:.0f} ms)")
             if seconds > GOAL_SECONDS:

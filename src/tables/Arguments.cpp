@@ -252,7 +252,7 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
     readObserverOptions(options, environment, request);
     const TimeReading now{clock, request.observer.zone};
     if (options.contains("--nights")) {
-        refuseWith(options, "--nights", {"--at", "--step", "--transit", "--system", "--drift", "--epoch"});
+        refuseWith(options, "--nights", {"--at", "--step", "--transit", "--system", "--drift", "--epoch", "--moons"});
         readNights(options, now, request);
     } else if (options.contains("--events") || options.contains("--chart")) {
         readMoonEvents(options, now, request);

@@ -75,6 +75,7 @@ TEST(ObserverCommandLine, RefusesBadUsageWithAMessageAndNoOutput) {
         {{"--nights", "--site", berlin, "--from", "2026-02-30", "--to", "2026-03-02"}, "--from: '2026-02-30': no such date"},
         {{"--nights", "--site", berlin, "--from", "2026-12-25", "--to", "2026-12-24"}, "before the night of --from"},
         {{"--nights", "--site", berlin, "--from", "0001-01-01", "--to", "9999-12-31"}, "split the range"},
+        {{"--nights", "--site", berlin, "--from", "2026-12-24", "--to", "2026-12-25", "--moons"}, "--moons does not go with --nights"},
         {{"--nights", "--site", berlin, "--from", "2026-12-24", "--to", "2026-12-25", "--step", "1h"},
          "--step does not go with --nights"},
         {{"--nights", "--site", berlin, "--from", "2026-12-24", "--to", "2026-12-25", "--digits", "1"},

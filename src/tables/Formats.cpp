@@ -18,12 +18,15 @@ constexpr std::size_t jsonNumberBufferSize = 32;
 class TextFormat final : public RowFormat {
 public:
     void header(std::string& out, std::span<const Heading> headings) override {
-        widths_.clear();
-        for (const Heading& heading : headings)
-            widths_.push_back(std::max(heading.name.size(), static_cast<std::size_t>(heading.textWidth)));
+        takeHeadings(headings);
         beginRow(out);
         for (const Heading& heading : headings) text(out, heading.name);
         endRow(out);
+    }
+    void takeHeadings(std::span<const Heading> headings) override {
+        widths_.clear();
+        for (const Heading& heading : headings)
+            widths_.push_back(std::max(heading.name.size(), static_cast<std::size_t>(heading.textWidth)));
     }
     void beginRow(std::string&) override { column_ = 0; }
     void number(std::string& out, double value, int decimals) override {
@@ -38,7 +41,7 @@ public:
     }
     void missing(std::string& out) override { text(out, "-"); }
     void endRow(std::string& out) override { out += '\n'; }
-    void end(std::string&) override {}
+    void end(std::string&, bool) override {}
 
 private:
     std::size_t startField(std::string& out) {
@@ -61,6 +64,7 @@ public:
         for (const Heading& heading : headings) text(out, heading.name);
         endRow(out);
     }
+    void takeHeadings(std::span<const Heading>) override {}
     void beginRow(std::string&) override { first_ = true; }
     void number(std::string& out, double value, int decimals) override {
         separate(out);
@@ -72,7 +76,7 @@ public:
     }
     void missing(std::string& out) override { separate(out); }
     void endRow(std::string& out) override { out += csvLineEnd; }
-    void end(std::string&) override {}
+    void end(std::string&, bool) override {}
 
 private:
     void separate(std::string& out) {
@@ -86,9 +90,14 @@ private:
 class JsonFormat final : public RowFormat {
 public:
     void header(std::string& out, std::span<const Heading> headings) override {
-        names_.assign(headings.begin(), headings.end());
+        takeHeadings(headings);
         out += '[';
     }
+    void takeHeadings(std::span<const Heading> headings) override { names_.assign(headings.begin(), headings.end()); }
+    // A block's rows are joined to those before it by the comma that
+    // separates any two rows.
+    void startBlock() override { rows_ = 0; }
+    void joinBlocks(std::string& out) override { out += ','; }
     void beginRow(std::string& out) override {
         out += rows_++ == 0 ? "\n{" : ",\n{";
         column_ = 0;
@@ -114,7 +123,7 @@ public:
         out += value ? "true" : "false";
     }
     void endRow(std::string& out) override { out += '}'; }
-    void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }
+    void end(std::string& out, bool anyRow) override { out += anyRow ? "\n]\n" : "]\n"; }
 
 private:
     void key(std::string& out) {

@@ -19,10 +19,21 @@ struct Heading {
     int textWidth = 0;  // the typical width of the values, for the text table
 };
 
+// A listing is written in blocks of rows, each formatted on its own (by the
+// thread that computed it) and joined in order: a format that writes the
+// rows of a block only is given the headings without writing them, and
+// begins each block as if it began the listing.
 class RowFormat {
 public:
     virtual ~RowFormat() = default;
+    // Takes the headings and writes the header.
     virtual void header(std::string& out, std::span<const Heading> headings) = 0;
+    // Takes the headings, for a format that writes only rows.
+    virtual void takeHeadings(std::span<const Heading> headings) = 0;
+    // The next row is the first of a block.
+    virtual void startBlock() {}
+    // What goes between the last row of a block and the first of the next.
+    virtual void joinBlocks(std::string&) {}
     virtual void beginRow(std::string& out) = 0;
     // The value of the next column, rounded to `decimals` where the format rounds.
     virtual void number(std::string& out, double value, int decimals) = 0;
@@ -32,7 +43,8 @@ public:
     // true or false: words in text and CSV, JSON's own values there.
     virtual void flag(std::string& out, bool value) { text(out, value ? "true" : "false"); }
     virtual void endRow(std::string& out) = 0;
-    virtual void end(std::string& out) = 0;
+    // The end of the listing, after `anyRow` or none.
+    virtual void end(std::string& out, bool anyRow) = 0;
 };
 
 std::unique_ptr<RowFormat> makeFormat(OutputFormat format);

@@ -6,13 +6,11 @@
 #include <sstream>
 #include <utility>
 
-#include "ephemeris/orientation/RotationModels.h"
-#include "tables/EphemerisChoice.h"
 #include "formatting/OutputFailed.h"
 #include "tables/Arguments.h"
 #include "tables/EventListing.h"
 #include "tables/Listings.h"
-#include "tables/MoonRows.h"
+#include "tables/RunContext.h"
 #include "tables/UsageError.h"
 #include "timekeeping/CivilTime.h"
 
@@ -110,12 +108,6 @@ void printHelp(std::ostream& out) {
            "128 + the signal's number after SIGINT, SIGTERM or SIGHUP (the last row written is whole).\n";
 }
 
-// The first and the last instant a listing covers.
-std::pair<UtcInstant, UtcInstant> coveredInstants(const TablesRequest& request) {
-    if (request.mode == Mode::instant) return {request.at, request.at};
-    return {request.from, request.to};
-}
-
 int yearOf(UtcInstant instant) {
     return timekeeping::civilDateFromUnixDays(timekeeping::splitIntoDayAndTime(instant).daysFromUnixEpoch).year;
 }
@@ -156,17 +148,12 @@ int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInsta
         } else if (request.mode == Mode::version) {
             out.write(std::string(programName) + " " + JUPITER_VERSION + "\n");
         } else {
-            const EphemerisSources sources(request.ephemeris, errors);
-            const ephemeris::positions::PositionSource& positions = sources.positions();
+            // The main thread's context; each worker thread builds its own.
+            const RunContext run(request, errors);
+            const ephemeris::positions::PositionSource& positions = run.sources().positions();
             refuseBeyondTheAnsweredYears(request, positions);
             warnOutsideTheVouchedYears(request, positions, errors);
-            const auto [first, last] = coveredInstants(request);
-            const MoonsOfTheRun moons(request, sources, first, last);
-            const Ephemeris ephemeris{positions,     ephemeris::orientation::rotationModelFor(positions.frame()),
-                                      request.givenTerrestrialMinusUniversalSeconds,
-                                      moons.parts(), moons.source(),
-                                      moons.radioSources(), moons.jupiterViews()};
-            if (const int signal = writeListing(request, ephemeris, out, pendingSignal)) return 128 + signal;
+            if (const int signal = writeListing(request, run, out, pendingSignal)) return 128 + signal;
         }
         return exitSuccess;
     } catch (const UsageError& error) {

@@ -64,13 +64,13 @@ public:
           // Jupiter's place at each event only where its source is asked for.
           positionSource_(std::any_of(request.eventColumns.begin(), request.eventColumns.end(),
                                       [](const Column<EventRow>& column) { return column.name == "position_source"; })),
+          sky_(context_.ephemeris(), request.observer.site, SkyVectors::fromTheSource),
+          visible_(listedInstants(request, sky_)),
           writer_(request.format, request.eventColumns) {}
 
     void produce(std::int64_t index, Block& block) override {
         writer_.startBlock();
         const Ephemeris& ephemeris = context_.ephemeris();
-        SkyOfTheRun sky(ephemeris, request_.observer.site, SkyVectors::fromTheSource);
-        const InstantTest visible = listedInstants(request_, sky);
         const events::MoonViewsAt viewsAt = [this](double milliseconds) { return views_.at(milliseconds); };
         const double first = searchStart(request_), last = searchEnd(request_);
         const auto from = request_.from.millisecondsFromUnixEpoch, to = request_.to.millisecondsFromUnixEpoch;
@@ -85,7 +85,7 @@ public:
                 // A crossing exactly at a day's start ended the day before.
                 if (dayStart != first && event.milliseconds == dayStart) continue;
                 const std::int64_t listed = listedMilliseconds(event.milliseconds);
-                if (listed < from || listed > to || !visible(static_cast<double>(listed))) continue;
+                if (listed < from || listed > to || !visible_(static_cast<double>(listed))) continue;
                 EventRow row{UtcInstant{listed}, event, ephemeris.moons->name(), {}, &request_.observer.times};
                 if (positionSource_)
                     row.positionSource =
@@ -105,6 +105,8 @@ private:
     ThreadContext context_;
     MoonViews views_;
     bool positionSource_;
+    SkyOfTheRun sky_;
+    InstantTest visible_;
     RowWriter<EventRow> writer_;
 };
 
@@ -119,7 +121,10 @@ int writeEvents(const TablesRequest& request, const RunContext& run, OutputSink&
     ListingOutput output(out, request.format, headingsOf(request.eventColumns), request.observer.heading);
     output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<EventBlocks>(request, run, thread); };
-    if (const int signal = writeBlocks(EventBlocks::count(request), request.threads, make, output, pendingSignal))
+    // --visible asks for the sky, which one thread carries from one event to
+    // the next (SkyOfTheRun).
+    const unsigned threads = request.observer.visible ? 1 : request.threads;
+    if (const int signal = writeBlocks(EventBlocks::count(request), threads, make, output, pendingSignal))
         return signal;
     output.writeEnd();
     return 0;

@@ -135,7 +135,16 @@ public:
         : request_(request),
           context_(run, request, thread),
           needs_(skyNeedsOf(namesOf(request.transitColumns))),
+          // The search asks the source about every day anyway.
+          sky_(context_.ephemeris(), request.observer.site, SkyVectors::fromTheSource),
+          visible_(listedInstants(request, sky_)),
           writer_(request.format, request.transitColumns) {}
+
+    // Whether the listing asks for the sky, which one thread carries from one
+    // transit to the next (SkyOfTheRun).
+    static bool asksForTheSky(const TablesRequest& request) {
+        return request.observer.visible || skyNeedsOf(namesOf(request.transitColumns)).any();
+    }
 
     // What is listed lies within the range as listed: the search reaches half
     // a second beyond each end, and a transit whose second falls outside is
@@ -159,17 +168,14 @@ public:
         const auto meridian = [&](double milliseconds) { return centralMeridianAt(milliseconds, system, ephemeris); };
         const std::vector<double> transits = events::findTransits(query, meridian);
 
-        // The search has asked the source about every day of the block.
-        SkyOfTheRun sky(ephemeris, request_.observer.site, SkyVectors::fromTheSource);
-        const InstantTest visible = listedInstants(request_, sky);
         for (double transit : transits) {
             // A crossing exactly at a block's start ended the block before.
             if (index > 0 && transit == query.fromMilliseconds) continue;
             const std::int64_t listed = listedMilliseconds(transit);
-            if (listed < from || listed > to || !visible(static_cast<double>(listed))) continue;
+            if (listed < from || listed > to || !visible_(static_cast<double>(listed))) continue;
             TransitRow row;
             static_cast<EphemerisRow&>(row) = computeEphemerisRow(UtcInstant{listed}, ephemeris);
-            completeRow(row, request_, sky, needs_);
+            completeRow(row, request_, sky_, needs_);
             row.system = system;
             row.longitudeDegrees = events::driftedLongitudeDegrees(query, static_cast<double>(listed));
             writer_.writeRow(block, row);
@@ -180,6 +186,8 @@ private:
     const TablesRequest& request_;
     ThreadContext context_;
     SkyNeeds needs_;
+    SkyOfTheRun sky_;
+    InstantTest visible_;
     RowWriter<TransitRow> writer_;
 };
 
@@ -190,7 +198,8 @@ int writeTransits(const TablesRequest& request, const RunContext& run, OutputSin
     ListingOutput output(out, request.format, headingsOf(request.transitColumns), request.observer.heading);
     output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<TransitBlocks>(request, run, thread); };
-    if (const int signal = writeBlocks(blocks, request.threads, make, output, pendingSignal)) return signal;
+    const unsigned threads = TransitBlocks::asksForTheSky(request) ? 1 : request.threads;
+    if (const int signal = writeBlocks(blocks, threads, make, output, pendingSignal)) return signal;
     output.writeEnd();
     return 0;
 }

@@ -143,12 +143,12 @@ def refusals(program):
           f"writing to /dev/full: {result.stderr!r}")
 
 
-def interrupts(program):
+def interrupts(program, threads):
     """A signal while a slow reader takes a long table: whole rows, then 128 + the signal."""
     trials = 0
     for signal_number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP) * 10:
         process = subprocess.Popen([program, "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T00:00Z", "--step",
-                                    "1m", "--csv"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    "1m", "--csv", *threads], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                    preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         received = process.stdout.read(30000 + 997 * trials)  # the writer now waits for the reader
         time.sleep(0.01)
@@ -190,7 +190,8 @@ def main():
     formats(program)
     transits(program)
     refusals(program)
-    interrupts(program)
+    interrupts(program, [])  # on every core
+    interrupts(program, ["--threads", "4"])
     version(program, source)
     for failure in FAILURES:
         print("FAIL", failure)

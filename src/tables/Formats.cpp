@@ -67,8 +67,9 @@ public:
     void takeHeadings(std::span<const Heading>) override {}
     void beginRow(std::string&) override { first_ = true; }
     void number(std::string& out, double value, int decimals) override {
-        separate(out);
-        formatting::appendFixed(out, value, decimals);  // digits, a point and a sign need no quotes
+        // Digits, a point and a sign need no quotes.
+        formatting::appendFixed(out, first_ ? '\0' : ',', value, decimals);
+        first_ = false;
     }
     void text(std::string& out, std::string_view value) override {
         separate(out);
@@ -106,7 +107,7 @@ public:
         key(out);
         char buffer[jsonNumberBufferSize];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
+        out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
     }
     void text(std::string& out, std::string_view value) override {
         key(out);

@@ -40,6 +40,11 @@ public:
         align(out, start);
     }
     void missing(std::string& out) override { text(out, "-"); }
+    std::size_t beginText(std::string& out) override { return startField(out); }
+    void endText(std::string& out, std::size_t valueStart) override {
+        if (out.size() == valueStart) out += '-';
+        align(out, valueStart);
+    }
     void endRow(std::string& out) override { out += '\n'; }
     void end(std::string&, bool) override {}
 
@@ -76,6 +81,17 @@ public:
         appendCsvField(out, value);
     }
     void missing(std::string& out) override { separate(out); }
+    std::size_t beginText(std::string& out) override {
+        separate(out);
+        return out.size();
+    }
+    void endText(std::string& out, std::size_t valueStart) override {
+        const std::string_view value = std::string_view(out).substr(valueStart);
+        if (!needsQuotes(value)) return;
+        const std::string copy(value);
+        out.resize(valueStart);
+        appendCsvField(out, copy);
+    }
     void endRow(std::string& out) override { out += csvLineEnd; }
     void end(std::string&, bool) override {}
 
@@ -119,6 +135,19 @@ public:
         key(out);
         out += "null";
     }
+    std::size_t beginText(std::string& out) override {
+        key(out);
+        out += '"';
+        return out.size();
+    }
+    void endText(std::string& out, std::size_t valueStart) override {
+        if (out.size() == valueStart) {
+            out.resize(valueStart - 1);  // the opening quote
+            out += "null";
+        } else {
+            out += '"';  // no character of the program's texts needs escaping
+        }
+    }
     void flag(std::string& out, bool value) override {
         key(out);
         out += value ? "true" : "false";
@@ -148,9 +177,13 @@ std::unique_ptr<RowFormat> makeFormat(OutputFormat format) {
     return std::make_unique<TextFormat>();
 }
 
-void appendCsvField(std::string& out, std::string_view text) {
+bool needsQuotes(std::string_view text) {
     const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-    if (std::none_of(text.begin(), text.end(), special)) {
+    return std::any_of(text.begin(), text.end(), special);
+}
+
+void appendCsvField(std::string& out, std::string_view text) {
+    if (!needsQuotes(text)) {
         out += text;
         return;
     }

@@ -40,6 +40,12 @@ public:
     virtual void text(std::string& out, std::string_view value) = 0;
     // A value the row does not have: "-" in text, an empty field in CSV, null in JSON.
     virtual void missing(std::string& out) = 0;
+    // A text value that the caller appends to `out` itself, between
+    // beginText, which returns where the value starts, and endText, which
+    // makes it a field, or the missing value where nothing was appended: as
+    // text() and missing() write it, without a copy.
+    virtual std::size_t beginText(std::string& out) = 0;
+    virtual void endText(std::string& out, std::size_t valueStart) = 0;
     // true or false: words in text and CSV, JSON's own values there.
     virtual void flag(std::string& out, bool value) { text(out, value ? "true" : "false"); }
     virtual void endRow(std::string& out) = 0;
@@ -52,5 +58,7 @@ std::unique_ptr<RowFormat> makeFormat(OutputFormat format);
 // Appends a field as RFC 4180 writes it: quoted when it holds a comma, a
 // quote or a line break, with quotes doubled.
 void appendCsvField(std::string& out, std::string_view text);
+// Whether RFC 4180 quotes the field.
+bool needsQuotes(std::string_view text);
 
 }  // namespace jupiter::tables

@@ -19,7 +19,8 @@ RunContext::RunContext(const TablesRequest& request, std::ostream& warnings)
                  moons_.parts(),
                  moons_.source(),
                  moons_.radioSources(),
-                 moons_.jupiterViews()} {}
+                 moons_.jupiterViews(),
+                 &terrestrialTimeByDay_} {}
 
 ThreadContext::ThreadContext(const RunContext& run, const TablesRequest& request, ThreadKind thread)
     : own_(thread == ThreadKind::worker ? std::make_unique<RunContext>(request, dropped_) : nullptr),

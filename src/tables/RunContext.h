@@ -34,6 +34,7 @@ public:
 private:
     EphemerisSources sources_;
     MoonsOfTheRun moons_;
+    timekeeping::deltat::TerrestrialTimeByDay terrestrialTimeByDay_;
     Ephemeris ephemeris_;
 };
 

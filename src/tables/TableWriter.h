@@ -70,12 +70,9 @@ private:
             } else if (column.kind == ColumnKind::flag) {
                 format_->flag(out, column.flag(row));
             } else {
-                text_.clear();
-                column.appendText(text_, row);
-                if (text_.empty())
-                    format_->missing(out);
-                else
-                    format_->text(out, text_);
+                const std::size_t start = format_->beginText(out);
+                column.appendText(out, row);
+                format_->endText(out, start);
             }
         }
         format_->endRow(out);
@@ -83,7 +80,6 @@ private:
 
     std::unique_ptr<RowFormat> format_;
     std::vector<Column<Row>> columns_;
-    std::string text_;  // a text column's value, before the format writes it
 };
 
 }  // namespace jupiter::tables

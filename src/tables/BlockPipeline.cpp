@@ -48,13 +48,16 @@ int writeInOrderHere(std::int64_t count, const MakeProducer& makeProducer, Listi
 }
 
 // The workers and the blocks in flight: block k lives in slot k mod the
-// number of slots, which a worker takes only once block k - slots is written.
+// number of slots, which a thread takes only once block k - slots is written.
+// The main thread is one of the threads: while the block it is to write next
+// is not done, it computes the next block that is free, if any.
 class Workers {
 public:
+    // `threads` in all, the main thread among them.
     Workers(std::int64_t count, unsigned threads, const MakeProducer& makeProducer)
-        : count_(count), slots_(static_cast<std::size_t>(blocksPerWorker * threads)) {
+        : count_(count), slots_(static_cast<std::size_t>(blocksPerWorker * threads)), makeProducer_(makeProducer) {
         try {
-            for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this, &makeProducer] { work(makeProducer); });
+            for (unsigned i = 1; i < threads; ++i) threads_.emplace_back([this] { work(); });
         } catch (...) {
             stop();
             throw;
@@ -64,13 +67,26 @@ public:
     Workers(const Workers&) = delete;
     Workers& operator=(const Workers&) = delete;
 
-    // Block `index` once it is done; the blocks are asked for in order.
+    // Block `index` once it is done, computing others meanwhile; the
+    // blocks are asked for in order.
     const Block& waitFor(std::int64_t index) {
         std::unique_lock lock(mutex_);
         Slot& slot = slotOf(index);
-        toMain_.wait(lock, [&] { return slot.done || startFailure_; });
-        if (!slot.done) std::rethrow_exception(startFailure_);
-        return slot.block;
+        for (;;) {
+            if (slot.done) return slot.block;
+            if (startFailure_) std::rethrow_exception(startFailure_);
+            if (claimable()) {
+                const std::int64_t other = next_++;
+                lock.unlock();
+                if (!mainProducer_) mainProducer_ = makeProducer_(ThreadKind::main);
+                Slot& computed = slotOf(other);
+                produceInto(*mainProducer_, other, computed.block);
+                lock.lock();
+                computed.done = true;
+                continue;
+            }
+            toMain_.wait(lock);
+        }
     }
 
     // Block `index` is written: its slot takes a later block.
@@ -91,23 +107,27 @@ private:
 
     Slot& slotOf(std::int64_t index) { return slots_[static_cast<std::size_t>(index) % slots_.size()]; }
 
-    void work(const MakeProducer& makeProducer) {
+    // Whether a block may be taken: one is left, and its slot is free.
+    bool claimable() const {
+        return next_ < count_ && next_ < written_ + static_cast<std::int64_t>(slots_.size());
+    }
+
+    void work() {
         blockEndingSignals();
         std::unique_ptr<BlockProducer> producer;
         try {
-            producer = makeProducer(ThreadKind::worker);
+            producer = makeProducer_(ThreadKind::worker);
         } catch (...) {
             std::lock_guard lock(mutex_);
             if (!startFailure_) startFailure_ = std::current_exception();
             toMain_.notify_one();
             return;
         }
-        const auto inFlight = static_cast<std::int64_t>(slots_.size());
         for (;;) {
             std::int64_t index = 0;
             {
                 std::unique_lock lock(mutex_);
-                toWorkers_.wait(lock, [&] { return stopped_ || next_ >= count_ || next_ < written_ + inFlight; });
+                toWorkers_.wait(lock, [&] { return stopped_ || next_ >= count_ || claimable(); });
                 if (stopped_ || next_ >= count_) return;
                 index = next_++;
             }
@@ -133,6 +153,8 @@ private:
 
     const std::int64_t count_;
     std::vector<Slot> slots_;
+    const MakeProducer& makeProducer_;
+    std::unique_ptr<BlockProducer> mainProducer_;  // made when the main thread first computes a block
     std::mutex mutex_;
     std::condition_variable toMain_, toWorkers_;
     std::int64_t next_ = 0, written_ = 0;  // the next block to take, the blocks written

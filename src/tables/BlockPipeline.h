@@ -6,7 +6,9 @@
 // (a run of a table's instants, a few days of a search, a few nights). A
 // worker thread takes the next block, computes and formats its rows with a
 // context of its own and hands it back; the main thread writes the blocks in
-// order as they are done. Why so:
+// order as they are done, and computes blocks itself while the next one to
+// write is not done, so that N threads are the main thread and N - 1
+// workers, and none waits for a core that another holds. Why so:
 // - plain threads, each building its own sources on itself: the Swiss
 //   Ephemeris keeps its state per thread (ephemeris/swisseph/Library.h), and
 //   the sources keep the fits of the days they were last asked about, so
@@ -43,7 +45,7 @@ public:
 using MakeProducer = std::function<std::unique_ptr<BlockProducer>(ThreadKind)>;
 
 // Writes blocks 0 to count - 1 to `output` in order, computed on `threads`
-// threads (the main thread alone when 1). Returns the signal that ended the
+// threads, the main thread among them (alone when 1). Returns the signal that ended the
 // listing after a whole row, or 0; a failure in a block is thrown after the
 // rows before it are written.
 int writeBlocks(std::int64_t count, unsigned threads, const MakeProducer& makeProducer, ListingOutput& output,

@@ -24,14 +24,22 @@ const UtcInstant start = jupiter::timekeeping::parseInstant("2026-01-01T00:00Z")
 const UtcInstant end = jupiter::timekeeping::parseInstant("2027-01-01T00:00Z");
 
 // The rows of a table at one-minute steps from the start of 2026, each source
-// on the thread that runs the benchmarks.
+// on the thread that runs the benchmarks, computed as a thread of the program
+// computes them.
 struct Sources {
     EphemerisSources sources;
+    mutable jupiter::timekeeping::deltat::TerrestrialTimeByDay terrestrialTimeByDay;
     Ephemeris ephemeris;
     explicit Sources(EphemerisName name)
         : sources(name, std::cerr),
           ephemeris{sources.positions(),
-                    jupiter::ephemeris::orientation::rotationModelFor(sources.positions().frame()), std::nullopt} {}
+                    jupiter::ephemeris::orientation::rotationModelFor(sources.positions().frame()),
+                    std::nullopt,
+                    {},
+                    nullptr,
+                    nullptr,
+                    nullptr,
+                    &terrestrialTimeByDay} {}
     EphemerisRow rowOfMinute(std::int64_t i) const {
         return computeEphemerisRow(UtcInstant{start.millisecondsFromUnixEpoch + i * minute}, ephemeris);
     }

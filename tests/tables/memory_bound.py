@@ -13,6 +13,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, finish  # noqa: E402
+
 MILLION = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-14T05:19:30Z", "--step", "30s"]
 TENTH = ["--from", "2026-01-01T00:00Z", "--to", "2026-02-04T17:19:30Z", "--step", "30s"]
 EVERY_COLUMN = ["--columns", "all", "--moons", "--site", "52.52,13.405,34", "--csv", "--threads", "15"]
@@ -33,22 +36,17 @@ def peak_bytes(command):
 
 def main():
     program = sys.argv[1]
-    failures = []
     jpl = subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr == ""
     for source in ["short", "jpl"] if jpl else ["short"]:
         peak, rows = peak_bytes([program, "--ephemeris", source, *MILLION, *EVERY_COLUMN])
         shorter, shorter_rows = peak_bytes([program, "--ephemeris", source, *TENTH, *EVERY_COLUMN])
         print(f"{source}: {rows} rows of every column, peak {peak / 1e6:.1f} MB; {shorter_rows} rows, "
               f"{shorter / 1e6:.1f} MB")
-        if rows != 1_000_000 or shorter_rows != 100_000:
-            failures.append(f"{source}: {rows} and {shorter_rows} rows")
-        if peak > BOUND_BYTES:
-            failures.append(f"{source}: a million rows took {peak / 1e6:.1f} MB, over {BOUND_BYTES / 1e6:.0f} MB")
-        if peak > shorter + GROWTH_BYTES:
-            failures.append(f"{source}: the memory grows with the table: {shorter / 1e6:.1f} to {peak / 1e6:.1f} MB")
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+        check(rows == 1_000_000 and shorter_rows == 100_000, f"{source}: {rows} and {shorter_rows} rows")
+        check(peak <= BOUND_BYTES, f"{source}: a million rows took {peak / 1e6:.1f} MB, over {BOUND_BYTES / 1e6:.0f} MB")
+        check(peak <= shorter + GROWTH_BYTES,
+              f"{source}: the memory grows with the table: {shorter / 1e6:.1f} to {peak / 1e6:.1f} MB")
+    return finish("the memory of the largest table")
 
 
 if __name__ == "__main__":

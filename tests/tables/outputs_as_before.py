@@ -14,6 +14,9 @@ import os
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, finish  # noqa: E402
+
 DIGESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "outputs_before_threads.sha256")
 SITE = "--site=52.52,13.405,34"
 # A listing of each kind long enough for many blocks, and with what makes a
@@ -72,19 +75,13 @@ def main():
     program = sys.argv[1]
     with open(DIGESTS) as recorded:
         before = dict(reversed(line.rstrip("\n").split("  ", 1)) for line in recorded)
-    failures, compared = [], 0
+    compared = 0
     for _, command in cases(program):
-        if command not in before:
-            failures.append(f"no digest recorded for {command}")
-            continue
-        for threads in THREADS:
+        check(command in before, f"no digest recorded for {command}")
+        for threads in THREADS if command in before else []:
             compared += 1
-            if digest(program, command.split(), threads) != before[command]:
-                failures.append(f"on {threads} threads: {command}")
-    for failure in failures:
-        print("FAIL", failure)
-    print(f"{compared - len(failures)} of {compared} outputs as before")
-    return 1 if failures else 0
+            check(digest(program, command.split(), threads) == before[command], f"on {threads} threads: {command}")
+    return finish(f"{compared} outputs compared with those before the blocks")
 
 
 if __name__ == "__main__":

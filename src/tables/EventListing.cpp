@@ -96,7 +96,8 @@ public:
     }
 
     static std::int64_t count(const TablesRequest& request) {
-        const auto days = static_cast<std::int64_t>(std::ceil((searchEnd(request) - searchStart(request)) / dayMilliseconds));
+        const double span = searchEnd(request) - searchStart(request);
+        const auto days = static_cast<std::int64_t>(std::ceil(span / dayMilliseconds));
         return std::max<std::int64_t>(1, (days + daysPerBlock - 1) / daysPerBlock);
     }
 

@@ -8,7 +8,11 @@ namespace jupiter::tables {
 
 ListingOutput::ListingOutput(OutputSink& sink, OutputFormat format, std::vector<Heading> headings,
                              std::string_view heading)
-    : sink_(sink), formatName_(format), format_(makeFormat(format)), headings_(std::move(headings)), heading_(heading) {}
+    : sink_(sink),
+      formatName_(format),
+      format_(makeFormat(format)),
+      headings_(std::move(headings)),
+      heading_(heading) {}
 
 void ListingOutput::writeHeader() {
     if (formatName_ == OutputFormat::text) pending_ += heading_;

@@ -45,7 +45,8 @@ void completeRow(Row& row, const TablesRequest& request, SkyOfTheRun& sky, const
 template <class Row>
 std::size_t typicalRowBytes(const std::vector<Column<Row>>& columns) {
     std::size_t bytes = 2;
-    for (const Column<Row>& column : columns) bytes += column.name.size() + static_cast<std::size_t>(column.textWidth) + 6;
+    for (const Column<Row>& column : columns)
+        bytes += column.name.size() + static_cast<std::size_t>(column.textWidth) + 6;
     return bytes;
 }
 

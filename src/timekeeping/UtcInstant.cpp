@@ -188,7 +188,8 @@ void appendInstant(std::string& out, UtcInstant instant) {
     // YYYY-MM-DDTHH:MM:SS.mmmZ written in place, then added at once.
     char text[] = "0000-00-00T00:00:00.000Z";
     const auto put = [&text](std::size_t end, std::int64_t value, int count) {
-        for (int i = 1; i <= count; ++i, value /= 10) text[end - static_cast<std::size_t>(i)] = static_cast<char>('0' + value % 10);
+        for (std::size_t i = end - static_cast<std::size_t>(count); end > i; value /= 10)
+            text[--end] = static_cast<char>('0' + value % 10);
     };
     const CivilDate date = civilDateFromUnixDays(days);
     put(4, date.year, 4);

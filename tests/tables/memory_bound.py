@@ -43,7 +43,8 @@ def main():
         print(f"{source}: {rows} rows of every column, peak {peak / 1e6:.1f} MB; {shorter_rows} rows, "
               f"{shorter / 1e6:.1f} MB")
         check(rows == 1_000_000 and shorter_rows == 100_000, f"{source}: {rows} and {shorter_rows} rows")
-        check(peak <= BOUND_BYTES, f"{source}: a million rows took {peak / 1e6:.1f} MB, over {BOUND_BYTES / 1e6:.0f} MB")
+        check(peak <= BOUND_BYTES,
+              f"{source}: a million rows took {peak / 1e6:.1f} MB, over {BOUND_BYTES / 1e6:.0f} MB")
         check(peak <= shorter + GROWTH_BYTES,
               f"{source}: the memory grows with the table: {shorter / 1e6:.1f} to {peak / 1e6:.1f} MB")
     return finish("the memory of the largest table")

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/RunContext.h"
 
+#include <stdexcept>
+
 #include "ephemeris/orientation/RotationModels.h"
 
 namespace jupiter::tables {
@@ -24,6 +26,10 @@ RunContext::RunContext(const TablesRequest& request, std::ostream& warnings)
 
 ThreadContext::ThreadContext(const RunContext& run, const TablesRequest& request, ThreadKind thread)
     : own_(thread == ThreadKind::worker ? std::make_unique<RunContext>(request, dropped_) : nullptr),
-      context_(own_ ? *own_ : run) {}
+      context_(own_ ? *own_ : run) {
+    if (!context_.sources().answerAs(run.sources()))
+        throw std::runtime_error("a thread could not open the ephemeris files that the main thread reads (too many "
+                                 "files open at once?); give fewer --threads");
+}
 
 }  // namespace jupiter::tables

@@ -178,6 +178,8 @@ def too_many_open_files(program):
     rows from another source than the main thread's."""
     if subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr:
         return  # built without the precise ephemeris
+    if os.environ.get("JUPITER_SANITIZED") in ("1", "ON", "TRUE", "true"):
+        return  # the sanitizers' runtime needs descriptors of its own to check memory, and errs without them
     result = subprocess.run([program, "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m",
                              "--csv", "--columns", "utc,position_source", "--threads", "100"],
                             capture_output=True, text=True, timeout=120,

@@ -39,7 +39,6 @@ public:
         out += value;
         align(out, start);
     }
-    void missing(std::string& out) override { text(out, "-"); }
     std::size_t beginText(std::string& out) override { return startField(out); }
     void endText(std::string& out, std::size_t valueStart) override {
         if (out.size() == valueStart) out += '-';
@@ -80,7 +79,6 @@ public:
         separate(out);
         appendCsvField(out, value);
     }
-    void missing(std::string& out) override { separate(out); }
     std::size_t beginText(std::string& out) override {
         separate(out);
         return out.size();
@@ -130,10 +128,6 @@ public:
         out += '"';
         out += value;  // no character of the program's texts needs escaping
         out += '"';
-    }
-    void missing(std::string& out) override {
-        key(out);
-        out += "null";
     }
     std::size_t beginText(std::string& out) override {
         key(out);

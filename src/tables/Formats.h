@@ -38,12 +38,11 @@ public:
     // The value of the next column, rounded to `decimals` where the format rounds.
     virtual void number(std::string& out, double value, int decimals) = 0;
     virtual void text(std::string& out, std::string_view value) = 0;
-    // A value the row does not have: "-" in text, an empty field in CSV, null in JSON.
-    virtual void missing(std::string& out) = 0;
     // A text value that the caller appends to `out` itself, between
     // beginText, which returns where the value starts, and endText, which
-    // makes it a field, or the missing value where nothing was appended: as
-    // text() and missing() write it, without a copy.
+    // makes it a field as text() does, without a copy; where nothing was
+    // appended, the row has no value there: "-" in text, an empty field in
+    // CSV, null in JSON.
     virtual std::size_t beginText(std::string& out) = 0;
     virtual void endText(std::string& out, std::size_t valueStart) = 0;
     // true or false: words in text and CSV, JSON's own values there.

@@ -4,7 +4,8 @@
 #              the tests, the same tests under AddressSanitizer and
 #              UndefinedBehaviorSanitizer, and each fuzz target briefly
 # make fuzz  - run each fuzz target for FUZZ_SECONDS (default 60)
-# make bench - build and run the benchmarks (jupiter and jupiter-tables, each beside PyEphem;
+# make bench - count the maths calls of the computations for their floors, build and run the
+#              benchmarks (jupiter and jupiter-tables, each beside PyEphem, jupiter-tables on 1 to 15 threads;
 #              jupiter-tables' listings for an observer; the moons' theory and geometry, their events
 #              and columns beside PyEphem's moons; the Swiss Ephemeris), measure peak memory and
 #              accuracy, and write the figures into README.md
@@ -74,12 +75,13 @@ bench: bench-deps
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release -DJUPITER_BENCHMARKS=ON -DBUILD_TESTING=OFF $(CMAKE_OPTIONS) >/dev/null
 	@cmake --build $(BENCH_DIR) -j $(JOBS)
 	@mkdir -p $(BENCH_DIR)/figures
-	@$(BENCH_DIR)/bench/jupiter_benchmarks
+	@/usr/bin/python3 bench/maths_calls.py $(BENCH_DIR) $(BENCH_DIR)/figures/maths_calls.json
 	@/usr/bin/python3 bench/time_pyephem.py $(BENCH_DIR)/bench/jupiter_benchmarks $(BENCH_DIR)/jupiter \
-	  $(BENCH_DIR)/figures/speed.json
+	  $(BENCH_DIR)/figures/speed.json $(BENCH_DIR)/figures/maths_calls.json
 	@/usr/bin/python3 bench/peak_memory.py $(BENCH_DIR)/jupiter $(BENCH_DIR)/figures/memory.json
 	@/usr/bin/python3 tests/accuracy/compare_with_ephem.py $(BENCH_DIR)/jupiter --figures $(BENCH_DIR)/figures/accuracy.json
-	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks README.md
+	@/usr/bin/python3 bench/time_tables.py $(BENCH_DIR)/jupiter-tables $(BENCH_DIR)/bench/jupiter_tables_benchmarks \
+	  $(BENCH_DIR)/figures/maths_calls.json README.md
 	@/usr/bin/python3 bench/time_site_listings.py $(BENCH_DIR)/jupiter-tables
 	@if [ -x $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks ]; then $(BENCH_DIR)/bench/jupiter_swisseph_benchmarks; fi
 	@$(BENCH_DIR)/bench/jupiter_moons_benchmarks

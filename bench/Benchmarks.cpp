@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <sstream>
 
+#include "MathsFloor.h"
 #include "app/MainFlow.h"
 #include "console/Console.h"
 #include "console/Numbers.h"
@@ -42,47 +43,23 @@ settings::Settings defaultSettings() {
 
 console::ClockReading fixedClock() { return {1990, 9, 15, 20, 0, 0}; }
 
+ephemeris::physical::EphemerisResult computeOneDate(app::RotationElements& elements) {
+    app::ObservationTime time = typedDate();
+    app::toUniversalTime(5, time);
+    app::computeDayCounts(57, time);
+    elements.rewind();
+    return app::computeEphemeris(time, elements);
+}
+
 void computation(benchmark::State& state) {
     app::RotationElements elements;
-    for (auto _ : state) {
-        app::ObservationTime time = typedDate();
-        app::toUniversalTime(5, time);
-        app::computeDayCounts(57, time);
-        elements.rewind();
-        benchmark::DoNotOptimize(app::computeEphemeris(time, elements));
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(computeOneDate(elements));
 }
 BENCHMARK(computation);
 
-// The calls the optimised computation makes, one date's worth. Counted in the
-// Release build twice, with the same result: statically, from the call and
-// sqrtsd instructions in `objdump -d` of computeEphemeris, computePositions,
-// axisPositionAngle and the functions they call; and dynamically, from the
-// calls per iteration of the `computation` benchmark under
-// `valgrind --tool=callgrind` (callgrind_annotate --tree=calling). The
-// compiler merges each sin and cos of one angle into one sincos, so the
-// computation makes 18 sincos, 1 sin, 1 cos, 8 atan, 1 tan and 1 log calls,
-// and 5 square roots that are single sqrtsd instructions. The time
-// conversion and the day counts call nothing in the library. The floor makes
-// the same calls, on angles within one turn like the computation's; each sin
-// and cos pair below of one argument compiles to one sincos call.
-constexpr int sincosCalls = 18, atanCalls = 8, squareRoots = 5;
-
-void mathsLibraryFloor(benchmark::State& state) {
-    double x = 0.3;
-    for (auto _ : state) {
-        double sum = 0;
-        for (int i = 0; i < sincosCalls; ++i) {
-            const double angle = x + 0.35 * i;
-            sum += std::sin(angle) * std::cos(angle);
-        }
-        sum += std::sin(x + 1.1) + std::cos(x + 2.3) + std::tan(x + 0.7) + std::log(x + 5.2);
-        for (int i = 0; i < atanCalls; ++i) sum += std::atan(x * i - 1.5);
-        for (int i = 0; i < squareRoots; ++i) sum += std::sqrt(x + i);
-        benchmark::DoNotOptimize(sum);
-        x += 1e-9;
-    }
-}
+// Its floor: the maths-library calls the optimised computation makes, one
+// date's worth, as bench/maths_calls.py counts them (MathsFloor.h).
+void mathsLibraryFloor(benchmark::State& state) { jupiter::bench::mathsFloor(state, "JUPITER_MATHS_CALLS_REPORT"); }
 BENCHMARK(mathsLibraryFloor);
 
 void reportFormatting(benchmark::State& state) {
@@ -160,4 +137,14 @@ BENCHMARK(wholeCycleThenPixels)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// With JUPITER_COUNTED_RUNS set, the computation that many times, for the
+// counter of the maths calls, and nothing else.
+int main(int argc, char** argv) {
+    app::RotationElements elements;
+    if (jupiter::bench::runCountedRuns([&](long) { benchmark::DoNotOptimize(computeOneDate(elements)); })) return 0;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -15,7 +15,9 @@ instants, and prints the figures side by side with their ratios:
 The figures also go to OUTPUT.json, from which `make bench` writes them
 into the README (bench/write_readme_figures.py).
 
-Usage: time_pyephem.py PATH-TO-JUPITER-BENCHMARKS PATH-TO-JUPITER OUTPUT.json
+The floor's calls are those bench/maths_calls.py counted into MATHS-CALLS.json.
+
+Usage: time_pyephem.py PATH-TO-JUPITER-BENCHMARKS PATH-TO-JUPITER OUTPUT.json MATHS-CALLS.json
 """
 import datetime
 import glob
@@ -28,6 +30,8 @@ import tempfile
 import time
 
 import ephem
+
+from timing import maths_call_environment
 
 SETTINGS = b"Benchmark\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n"
 TIME_ZONE_HOURS = 5  # local time + 5 h = UT, as in SETTINGS
@@ -109,10 +113,10 @@ def loaded_libraries(program, directory, stdin, environment):
     return len(opened)
 
 
-def google_benchmarks(path):
+def google_benchmarks(path, environment):
     result = subprocess.run([path, "--benchmark_format=json", "--benchmark_repetitions=5",
                              "--benchmark_report_aggregates_only=true"],
-                            capture_output=True, text=True, check=True)
+                            capture_output=True, text=True, check=True, env=environment)
     unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}
     return {b["run_name"]: b["real_time"] * unit[b["time_unit"]]
             for b in json.loads(result.stdout)["benchmarks"] if b["aggregate_name"] == "median"}
@@ -122,7 +126,9 @@ def main():
     benchmarks = sys.argv[1]
     program = os.path.abspath(sys.argv[2])
     load_at_start = os.getloadavg()[0]
-    seconds = google_benchmarks(benchmarks)
+    seconds = google_benchmarks(benchmarks, maths_call_environment(sys.argv[4]))
+    with open(sys.argv[4]) as counts:
+        floor_calls = json.load(counts)["report"]
 
     local = local_instants(DATES)
     instants_ut = [ephem.Date(t + datetime.timedelta(hours=TIME_ZONE_HOURS)) for t in local]
@@ -175,6 +181,7 @@ def main():
                     "start_up": statistics.median(start_up), "echo_start_up": statistics.median(bare_start)},
         "ratios_per_run": [looped[i] / piped[i] for i in range(REPEATS)],
         "libraries": {"piped": libraries_piped, "window_tried": libraries_window},
+        "floor_calls": floor_calls,
     }
     with open(sys.argv[3], "w") as output:
         json.dump(figures, output, indent=1)

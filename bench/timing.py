@@ -1,7 +1,10 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the timing scripts of make bench share: the best wall time of a few
-runs of a command, and the end of a run that reports its failures."""
+runs of a command, the counts of the maths calls for the floors, and the end
+of a run that reports its failures."""
+import json
 import math
+import os
 import subprocess
 import time
 
@@ -22,3 +25,19 @@ def finish(failures):
     for failure in failures:
         print("FAIL", failure)
     return 1 if failures else 0
+
+
+def maths_call_environment(path):
+    """The environment with the counted maths calls of bench/maths_calls.py's OUTPUT.json, as the
+    floors of the benchmarks read them (bench/MathsFloor.h)."""
+    with open(path) as counts:
+        mixes = json.load(counts)
+    environment = dict(os.environ)
+    for name, mix in mixes.items():
+        environment[f"JUPITER_MATHS_CALLS_{name.upper()}"] = ",".join(f"{f}={n}" for f, n in mix.items())
+    return environment
+
+
+def mix_in_words(mix):
+    """'15 sincos, 1 sin, ...' with the most made first."""
+    return ", ".join(f"{count:g} {function}" for function, count in sorted(mix.items(), key=lambda item: -item[1]))

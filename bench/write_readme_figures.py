@@ -20,6 +20,8 @@ import re
 import sys
 import textwrap
 
+from timing import mix_in_words
+
 WIDTH = 100  # the README's line length, for the sentences above the tables
 
 
@@ -42,8 +44,8 @@ def speed(figures):
     rows = [
         ("the computation, typed date to every report value", duration(s["computation"]),
          f"{s['computation'] / s['floor']:.2f} × its floor"),
-        ("its floor: the maths-library calls the optimised computation makes (18 sincos, 1 sin, 1 cos, 8 atan, "
-         "1 tan, 1 log, 5 sqrt)", duration(s["floor"]), ""),
+        (f"its floor: the maths-library calls the optimised computation makes ({mix_in_words(figures['floor_calls'])})",
+         duration(s["floor"]), ""),
         ("PyEphem's Jupiter for one instant, its results read (both meridians, size, phase, magnitude, position)",
          duration(s["pyephem_instant"]), f"{s['pyephem_instant'] / s['computation']:.0f} × the computation"),
         ("the report's formatting", duration(s["report_formatting"]), ""),

@@ -56,15 +56,20 @@ public:
     double start() const { return start_; }
 
     // The series at t, which should lie in the interval.
-    Values evaluate(double t) const {
+    Values evaluate(double t) const { return evaluateLeading<Components>(t); }
+
+    // The first `Count` components alone, as evaluate() gives them.
+    template <std::size_t Count>
+    std::array<double, Count> evaluateLeading(double t) const {
+        static_assert(Count <= Components);
         // T_0 .. T_{N-1} at x in [-1, 1] by their recurrence.
         std::array<double, Nodes> chebyshev{};
         const double x = 2 * (t - start_) / length_ - 1;
         chebyshev[0] = 1;
         if constexpr (Nodes > 1) chebyshev[1] = x;
         for (std::size_t k = 2; k < Nodes; ++k) chebyshev[k] = 2 * x * chebyshev[k - 1] - chebyshev[k - 2];
-        Values values{};
-        for (std::size_t c = 0; c < Components; ++c) {
+        std::array<double, Count> values{};
+        for (std::size_t c = 0; c < Count; ++c) {
             double sum = 0;
             for (std::size_t k = 0; k < Nodes; ++k) sum += coefficients_[c][k] * chebyshev[k];
             values[c] = sum;

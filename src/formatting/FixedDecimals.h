@@ -18,5 +18,7 @@ RoundedDigits roundHalfAwayFromZero(double magnitude, int decimals);
 // value ("-0.00" only for a negative value that rounds to zero), the integer
 // digits, a point and the decimals.
 void appendFixed(std::string& out, double value, int decimals);
+// The same after `separator` (such as a comma), both in one append.
+void appendFixed(std::string& out, char separator, double value, int decimals);
 
 }  // namespace jupiter::formatting

@@ -19,6 +19,16 @@ public:
     // moment, which then serves the next day of a listing that runs forward.
     site::Sky at(site::Moment moment);
 
+    // Forms the full sky as at() does when `moment` is the first it is asked for.
+    void renewAt(site::Moment moment);
+
+    // Asked at every one of moments `stepMilliseconds` apart, from the first
+    // on, at() forms a full sky at the first and then every so many moments:
+    // the number of the last of them at or before moment number `index`. A run
+    // taken up in the middle (a block of a table) renews at that moment and so
+    // carries the same skies as the whole run.
+    static std::int64_t lastRenewalBefore(std::int64_t index, std::int64_t stepMilliseconds);
+
 private:
     std::optional<site::Sky> reference_;
     std::int64_t referenceMilliseconds_ = 0;

@@ -12,6 +12,7 @@
 #include "chart/MoonChart.h"
 #include "tables/MoonArguments.h"
 #include "tables/Quoting.h"
+#include "tables/ThreadCount.h"
 #include "tables/UsageError.h"
 
 namespace jupiter::tables {
@@ -25,7 +26,7 @@ using timekeeping::millisecondsPerSecond;
 constexpr std::string_view valueOptions[] = {"--at",      "--from",    "--to",        "--step",    "--transit",
                                              "--system",  "--drift",   "--epoch",     "--delta-t", "--columns",
                                              "--ephemeris", "--site",  "--zone",      "--digits",  "--moon",
-                                             "--kind",    "--chart",   "--radio-sources"};
+                                             "--kind",    "--chart",   "--radio-sources", "--threads"};
 constexpr std::string_view flagOptions[] = {"--csv", "--json", "--help", "--version", "--nights", "--events", "--moons"};
 // Options whose value may be left out: it is then not an option that follows.
 constexpr std::string_view optionalValueOptions[] = {"--visible"};
@@ -279,6 +280,7 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
             throw UsageError("--radio-sources gives the boxes of the radio_source column, not asked for");
         request.radioSourcesFile = file->second;
     }
+    request.threads = readThreadCount(options, environment, request.mode);
     return request;
 }
 

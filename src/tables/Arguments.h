@@ -60,6 +60,7 @@ struct TablesRequest {
     std::vector<Column<EventRow>> eventColumns;  // events
     std::string chartFile;                       // chart
     std::optional<std::string> radioSourcesFile;
+    unsigned threads = 1;  // that compute the listing (ThreadCount.h)
 };
 
 // Throws UsageError with a message for the user when the line is wrong.

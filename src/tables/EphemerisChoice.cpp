@@ -46,6 +46,21 @@ EphemerisSources::EphemerisSources(std::optional<EphemerisName> asked, std::ostr
 
 EphemerisSources::~EphemerisSources() = default;
 
+bool EphemerisSources::answerAs([[maybe_unused]] const EphemerisSources& other) const {
+#if JUPITER_WITH_SWISSEPH
+    if (!precise_ || !other.precise_) return !precise_ && !other.precise_;
+    const auto same = [](const std::optional<ephemeris::swisseph::TimeSpan>& a,
+                         const std::optional<ephemeris::swisseph::TimeSpan>& b) {
+        return a.has_value() == b.has_value() && (!a || (a->firstTtJd == b->firstTtJd && a->lastTtJd == b->lastTtJd));
+    };
+    const ephemeris::swisseph::Library &mine = precise_->library, &theirs = other.precise_->library;
+    return same(mine.planetFileSpan(), theirs.planetFileSpan()) &&
+           same(mine.satelliteFileSpan(), theirs.satelliteFileSpan());
+#else
+    return true;
+#endif
+}
+
 const ephemeris::moons::MoonSource& EphemerisSources::moonsOver(double firstTtJulianDate,
                                                                 double lastTtJulianDate) const {
 #if JUPITER_WITH_SWISSEPH

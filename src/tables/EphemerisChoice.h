@@ -43,6 +43,12 @@ public:
     // answers every row; the L1.2 theory otherwise.
     const ephemeris::moons::MoonSource& moonsOver(double firstTtJulianDate, double lastTtJulianDate) const;
 
+    // Whether these sources answer from the same files over the same spans
+    // as `other`, as those of another thread must: a thread that could not
+    // open the files (too many open at once) would answer from the
+    // analytical theory without a word.
+    bool answerAs(const EphemerisSources& other) const;
+
 private:
     struct Precise;
     std::unique_ptr<Precise> precise_;

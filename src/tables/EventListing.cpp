@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "tables/Listings.h"
 #include "tables/MoonViews.h"
@@ -37,61 +38,96 @@ constexpr std::array<Column<EventRow>, 6> eventTable{{
 // clang-format on
 
 constexpr auto halfSecondMilliseconds = static_cast<double>(timekeeping::millisecondsPerSecond) / 2;
-// The time searched before its rows are written: a day, which the fits of
-// the positions and the moons still hold when the rows are formed.
-constexpr auto blockMilliseconds = static_cast<double>(timekeeping::millisecondsPerDay);
+// The time searched at once: a day, which the fits of the positions and the
+// moons still hold when its rows are formed.
+constexpr auto dayMilliseconds = static_cast<double>(timekeeping::millisecondsPerDay);
+// The days of a block of the listing.
+constexpr std::int64_t daysPerBlock = 4;
+
+// The search reaches half a second beyond each end, so that what is listed
+// lies in the range as listed.
+double searchStart(const TablesRequest& request) {
+    return static_cast<double>(request.from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
+}
+double searchEnd(const TablesRequest& request) {
+    return static_cast<double>(request.to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
+}
+
+// Block k: the events of days 4k to 4k + 3 of the search, each day searched
+// on its own.
+class EventBlocks final : public BlockProducer {
+public:
+    EventBlocks(const TablesRequest& request, const RunContext& run, ThreadKind thread)
+        : request_(request),
+          context_(run, request, thread),
+          views_(context_.ephemeris()),
+          // Jupiter's place at each event only where its source is asked for.
+          positionSource_(std::any_of(request.eventColumns.begin(), request.eventColumns.end(),
+                                      [](const Column<EventRow>& column) { return column.name == "position_source"; })),
+          sky_(context_.ephemeris(), request.observer.site, SkyVectors::fromTheSource),
+          visible_(listedInstants(request, sky_)),
+          writer_(request.format, request.eventColumns) {}
+
+    void produce(std::int64_t index, Block& block) override {
+        writer_.startBlock();
+        const Ephemeris& ephemeris = context_.ephemeris();
+        const events::MoonViewsAt viewsAt = [this](double milliseconds) { return views_.at(milliseconds); };
+        const double first = searchStart(request_), last = searchEnd(request_);
+        const auto from = request_.from.millisecondsFromUnixEpoch, to = request_.to.millisecondsFromUnixEpoch;
+        for (std::int64_t day = index * daysPerBlock; day < (index + 1) * daysPerBlock; ++day) {
+            const double dayStart = first + static_cast<double>(day) * dayMilliseconds;
+            if (dayStart >= last) break;
+            const events::MoonEventQuery query{.fromMilliseconds = dayStart,
+                                               .toMilliseconds = std::min(dayStart + dayMilliseconds, last),
+                                               .moons = request_.moonEvents.moons,
+                                               .kinds = request_.moonEvents.kinds};
+            for (const events::MoonEvent& event : events::findMoonEvents(viewsAt, query)) {
+                // A crossing exactly at a day's start ended the day before.
+                if (dayStart != first && event.milliseconds == dayStart) continue;
+                const std::int64_t listed = listedMilliseconds(event.milliseconds);
+                if (listed < from || listed > to || !visible_(static_cast<double>(listed))) continue;
+                EventRow row{UtcInstant{listed}, event, ephemeris.moons->name(), {}, &request_.observer.times};
+                if (positionSource_)
+                    row.positionSource =
+                        ephemeris.positions.placesAt(dayCountsAt(static_cast<double>(listed), ephemeris)).source;
+                writer_.writeRow(block, row);
+            }
+        }
+    }
+
+    static std::int64_t count(const TablesRequest& request) {
+        const double span = searchEnd(request) - searchStart(request);
+        const auto days = static_cast<std::int64_t>(std::ceil(span / dayMilliseconds));
+        return std::max<std::int64_t>(1, (days + daysPerBlock - 1) / daysPerBlock);
+    }
+
+private:
+    const TablesRequest& request_;
+    ThreadContext context_;
+    MoonViews views_;
+    bool positionSource_;
+    SkyOfTheRun sky_;
+    InstantTest visible_;
+    RowWriter<EventRow> writer_;
+};
 
 }  // namespace
 
 std::span<const Column<EventRow>> eventColumns() { return eventTable; }
 
-int writeEvents(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
+// A long range starts to appear at once, and an interrupt ends it after a
+// whole row.
+int writeEvents(const TablesRequest& request, const RunContext& run, OutputSink& out,
                 const PendingSignal& pendingSignal) {
-    const UtcInstant from = request.from, to = request.to;
-    const EventSelection& selection = request.moonEvents;
-    const std::vector<Column<EventRow>>& columns = request.eventColumns;
-    SkyOfTheRun sky(ephemeris, request.observer.site, SkyVectors::fromTheSource);
-    const InstantTest visible = listedInstants(request, sky);
-    const MoonViews views(ephemeris);
-    const events::MoonViewsAt viewsAt = [&views](double milliseconds) { return views.at(milliseconds); };
-    // Jupiter's place at each event only where its source is asked for.
-    const bool positionSource = std::any_of(columns.begin(), columns.end(), [](const Column<EventRow>& column) {
-        return column.name == "position_source";
-    });
-    TableWriter<EventRow> writer(out, request.format, columns);
-    if (request.format == OutputFormat::text) out.write(request.observer.heading);
-    writer.writeHeader();
-    // The search reaches half a second beyond each end, so that what is
-    // listed lies in the range as listed. It goes a block of days at a time,
-    // whose rows are written before the next: a long range starts to appear
-    // at once, and an interrupt ends it after a whole row.
-    const double first = static_cast<double>(from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
-    const double last = static_cast<double>(to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
-    for (double blockStart = first; blockStart < last; blockStart += blockMilliseconds) {
-        const events::MoonEventQuery query{.fromMilliseconds = blockStart,
-                                           .toMilliseconds = std::min(blockStart + blockMilliseconds, last),
-                                           .moons = selection.moons,
-                                           .kinds = selection.kinds};
-        for (const events::MoonEvent& event : events::findMoonEvents(viewsAt, query)) {
-            // A crossing exactly at a block's start ended the block before.
-            if (blockStart != first && event.milliseconds == blockStart) continue;
-            const std::int64_t listed = listedMilliseconds(event.milliseconds);
-            if (listed < from.millisecondsFromUnixEpoch || listed > to.millisecondsFromUnixEpoch) continue;
-            if (!visible(static_cast<double>(listed))) continue;
-            EventRow row{UtcInstant{listed}, event, ephemeris.moons->name(), {}, &request.observer.times};
-            if (positionSource)
-                row.positionSource =
-                    ephemeris.positions.placesAt(dayCountsAt(static_cast<double>(listed), ephemeris)).source;
-            writer.writeRow(row);
-            if (const int signal = pendingSignal()) {
-                writer.flush();
-                return signal;
-            }
-        }
-        writer.flush();
-        if (const int signal = pendingSignal()) return signal;
-    }
-    writer.writeEnd();
+    ListingOutput output(out, request.format, headingsOf(request.eventColumns), request.observer.heading);
+    output.writeHeader();
+    const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<EventBlocks>(request, run, thread); };
+    // --visible asks for the sky, which one thread carries from one event to
+    // the next (SkyOfTheRun).
+    const unsigned threads = request.observer.visible ? 1 : request.threads;
+    if (const int signal = writeBlocks(EventBlocks::count(request), threads, make, output, pendingSignal))
+        return signal;
+    output.writeEnd();
     return 0;
 }
 

@@ -38,12 +38,13 @@ struct EventSelection {
 };
 
 struct TablesRequest;
+class RunContext;
 
 // Writes the events of the request's range, each listed when its time,
 // rounded to the second, lies in the range (and, with --visible, when Jupiter
 // can then be seen from the site); returns the signal that stopped it after a
 // whole row, or 0.
-int writeEvents(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
+int writeEvents(const TablesRequest& request, const RunContext& run, OutputSink& out,
                 const PendingSignal& pendingSignal);
 
 }  // namespace jupiter::tables

@@ -18,12 +18,15 @@ constexpr std::size_t jsonNumberBufferSize = 32;
 class TextFormat final : public RowFormat {
 public:
     void header(std::string& out, std::span<const Heading> headings) override {
-        widths_.clear();
-        for (const Heading& heading : headings)
-            widths_.push_back(std::max(heading.name.size(), static_cast<std::size_t>(heading.textWidth)));
+        takeHeadings(headings);
         beginRow(out);
         for (const Heading& heading : headings) text(out, heading.name);
         endRow(out);
+    }
+    void takeHeadings(std::span<const Heading> headings) override {
+        widths_.clear();
+        for (const Heading& heading : headings)
+            widths_.push_back(std::max(heading.name.size(), static_cast<std::size_t>(heading.textWidth)));
     }
     void beginRow(std::string&) override { column_ = 0; }
     void number(std::string& out, double value, int decimals) override {
@@ -36,9 +39,13 @@ public:
         out += value;
         align(out, start);
     }
-    void missing(std::string& out) override { text(out, "-"); }
+    std::size_t beginText(std::string& out) override { return startField(out); }
+    void endText(std::string& out, std::size_t valueStart) override {
+        if (out.size() == valueStart) out += '-';
+        align(out, valueStart);
+    }
     void endRow(std::string& out) override { out += '\n'; }
-    void end(std::string&) override {}
+    void end(std::string&, bool) override {}
 
 private:
     std::size_t startField(std::string& out) {
@@ -61,18 +68,30 @@ public:
         for (const Heading& heading : headings) text(out, heading.name);
         endRow(out);
     }
+    void takeHeadings(std::span<const Heading>) override {}
     void beginRow(std::string&) override { first_ = true; }
     void number(std::string& out, double value, int decimals) override {
-        separate(out);
-        formatting::appendFixed(out, value, decimals);  // digits, a point and a sign need no quotes
+        // Digits, a point and a sign need no quotes.
+        formatting::appendFixed(out, first_ ? '\0' : ',', value, decimals);
+        first_ = false;
     }
     void text(std::string& out, std::string_view value) override {
         separate(out);
         appendCsvField(out, value);
     }
-    void missing(std::string& out) override { separate(out); }
+    std::size_t beginText(std::string& out) override {
+        separate(out);
+        return out.size();
+    }
+    void endText(std::string& out, std::size_t valueStart) override {
+        const std::string_view value = std::string_view(out).substr(valueStart);
+        if (!needsQuotes(value)) return;
+        const std::string copy(value);
+        out.resize(valueStart);
+        appendCsvField(out, copy);
+    }
     void endRow(std::string& out) override { out += csvLineEnd; }
-    void end(std::string&) override {}
+    void end(std::string&, bool) override {}
 
 private:
     void separate(std::string& out) {
@@ -86,9 +105,14 @@ private:
 class JsonFormat final : public RowFormat {
 public:
     void header(std::string& out, std::span<const Heading> headings) override {
-        names_.assign(headings.begin(), headings.end());
+        takeHeadings(headings);
         out += '[';
     }
+    void takeHeadings(std::span<const Heading> headings) override { names_.assign(headings.begin(), headings.end()); }
+    // A block's rows are joined to those before it by the comma that
+    // separates any two rows.
+    void startBlock() override { rows_ = 0; }
+    void joinBlocks(std::string& out) override { out += ','; }
     void beginRow(std::string& out) override {
         out += rows_++ == 0 ? "\n{" : ",\n{";
         column_ = 0;
@@ -97,7 +121,7 @@ public:
         key(out);
         char buffer[jsonNumberBufferSize];
         const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-        out.append(buffer, result.ptr);
+        out.append(buffer, static_cast<std::size_t>(result.ptr - buffer));
     }
     void text(std::string& out, std::string_view value) override {
         key(out);
@@ -105,16 +129,25 @@ public:
         out += value;  // no character of the program's texts needs escaping
         out += '"';
     }
-    void missing(std::string& out) override {
+    std::size_t beginText(std::string& out) override {
         key(out);
-        out += "null";
+        out += '"';
+        return out.size();
+    }
+    void endText(std::string& out, std::size_t valueStart) override {
+        if (out.size() == valueStart) {
+            out.resize(valueStart - 1);  // the opening quote
+            out += "null";
+        } else {
+            out += '"';  // no character of the program's texts needs escaping
+        }
     }
     void flag(std::string& out, bool value) override {
         key(out);
         out += value ? "true" : "false";
     }
     void endRow(std::string& out) override { out += '}'; }
-    void end(std::string& out) override { out += rows_ == 0 ? "]\n" : "\n]\n"; }
+    void end(std::string& out, bool anyRow) override { out += anyRow ? "\n]\n" : "]\n"; }
 
 private:
     void key(std::string& out) {
@@ -138,9 +171,13 @@ std::unique_ptr<RowFormat> makeFormat(OutputFormat format) {
     return std::make_unique<TextFormat>();
 }
 
-void appendCsvField(std::string& out, std::string_view text) {
+bool needsQuotes(std::string_view text) {
     const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-    if (std::none_of(text.begin(), text.end(), special)) {
+    return std::any_of(text.begin(), text.end(), special);
+}
+
+void appendCsvField(std::string& out, std::string_view text) {
+    if (!needsQuotes(text)) {
         out += text;
         return;
     }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/Listings.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "tables/ChartListing.h"
@@ -15,6 +16,15 @@ namespace {
 
 using timekeeping::millisecondsPerSecond;
 constexpr auto halfSecondMilliseconds = static_cast<double>(millisecondsPerSecond) / 2;
+
+// A table's block holds about this many bytes of rows, so that the blocks in
+// flight take a few megabytes however wide the rows, and at least this many
+// rows, so that a block outweighs handing it over.
+constexpr std::size_t tableBlockBytes = 1 << 18;
+constexpr std::int64_t fewestTableBlockRows = 64;
+// A transit listing's block: eight days of the search, a multiple of its
+// grid, so that the blocks search the points of the whole range's grid.
+constexpr auto transitBlockMilliseconds = 8.0 * static_cast<double>(timekeeping::millisecondsPerDay);
 
 template <class Row>
 std::vector<std::string_view> namesOf(const std::vector<Column<Row>>& columns) {
@@ -31,73 +41,167 @@ void completeRow(Row& row, const TablesRequest& request, SkyOfTheRun& sky, const
     row.times = &request.observer.times;
 }
 
-int writeInstants(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
-                  const PendingSignal& pendingSignal) {
-    const std::vector<std::string_view> names = namesOf(request.ephemerisColumns);
-    const SkyNeeds needs = skyNeedsOf(names);
-    const bool physicalQuantities = needPhysicalQuantities(names);
-    SkyOfTheRun sky(ephemeris, request.observer.site,
-                    physicalQuantities ? SkyVectors::fromTheSource : SkyVectors::alongATrack);
-    const InstantTest listed = listedInstants(request, sky);
-    const auto rowAt = [&](UtcInstant instant) {
-        EphemerisRow row = computeEphemerisRow(instant, ephemeris, physicalQuantities);
-        completeRow(row, request, sky, needs);
-        return row;
-    };
-    TableWriter<EphemerisRow> writer(out, request.format, request.ephemerisColumns);
-    if (request.format == OutputFormat::text) out.write(request.observer.heading);
-    writer.writeHeader();
-    if (request.mode == Mode::instant) {
-        writer.writeRow(rowAt(request.at));
-    } else {
-        for (std::int64_t t = request.from.millisecondsFromUnixEpoch; t <= request.to.millisecondsFromUnixEpoch;
-             t += request.stepMilliseconds) {
-            if (listed(static_cast<double>(t))) writer.writeRow(rowAt(UtcInstant{t}));
-            if (const int signal = pendingSignal()) {
-                writer.flush();
-                return signal;
-            }
+// The bytes a row takes at most about, from the widths of its columns.
+template <class Row>
+std::size_t typicalRowBytes(const std::vector<Column<Row>>& columns) {
+    std::size_t bytes = 2;
+    for (const Column<Row>& column : columns)
+        bytes += column.name.size() + static_cast<std::size_t>(column.textWidth) + 6;
+    return bytes;
+}
+
+std::int64_t ceilingOfQuotient(double numerator, double denominator) {
+    return static_cast<std::int64_t>(std::ceil(numerator / denominator));
+}
+
+// The rows of a table (or of the single instant): block k holds the
+// instants from number k * rowsPerBlock on.
+class TableBlocks final : public BlockProducer {
+public:
+    TableBlocks(const TablesRequest& request, const RunContext& run, ThreadKind thread, std::int64_t rowsPerBlock)
+        : request_(request),
+          context_(run, request, thread),
+          names_(namesOf(request.ephemerisColumns)),
+          needs_(skyNeedsOf(names_)),
+          physicalQuantities_(needPhysicalQuantities(names_)),
+          sky_(context_.ephemeris(), request.observer.site,
+               physicalQuantities_ ? SkyVectors::fromTheSource : SkyVectors::alongATrack),
+          listed_(listedInstants(request, sky_)),
+          writer_(request.format, request.ephemerisColumns),
+          rowsPerBlock_(rowsPerBlock) {}
+
+    void produce(std::int64_t index, Block& block) override {
+        writer_.startBlock();
+        if (request_.mode == Mode::instant) {
+            writer_.writeRow(block, rowAt(request_.at));
+            return;
+        }
+        const std::int64_t from = request_.from.millisecondsFromUnixEpoch, step = request_.stepMilliseconds;
+        const std::int64_t first = index * rowsPerBlock_;
+        const std::int64_t last = std::min(first + rowsPerBlock_, rowCount(request_)) - 1;
+        if (needs_.any() || request_.observer.visible) sky_.resumeRun(from, step, first);
+        for (std::int64_t row = first; row <= last; ++row) {
+            const std::int64_t t = from + row * step;
+            if (listed_(static_cast<double>(t))) writer_.writeRow(block, rowAt(UtcInstant{t}));
         }
     }
-    writer.writeEnd();
+
+    static std::int64_t rowCount(const TablesRequest& request) {
+        if (request.mode == Mode::instant) return 1;
+        return (request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch) /
+                   request.stepMilliseconds + 1;
+    }
+
+private:
+    EphemerisRow rowAt(UtcInstant instant) {
+        EphemerisRow row = computeEphemerisRow(instant, context_.ephemeris(), physicalQuantities_);
+        completeRow(row, request_, sky_, needs_);
+        return row;
+    }
+
+    const TablesRequest& request_;
+    ThreadContext context_;
+    std::vector<std::string_view> names_;
+    SkyNeeds needs_;
+    bool physicalQuantities_;
+    SkyOfTheRun sky_;
+    InstantTest listed_;
+    RowWriter<EphemerisRow> writer_;
+    std::int64_t rowsPerBlock_;
+};
+
+int writeInstants(const TablesRequest& request, const RunContext& run, OutputSink& out,
+                  const PendingSignal& pendingSignal) {
+    const std::int64_t rows = TableBlocks::rowCount(request);
+    const auto rowsPerBlock = std::max<std::int64_t>(
+        fewestTableBlockRows,
+        static_cast<std::int64_t>(tableBlockBytes / typicalRowBytes(request.ephemerisColumns)));
+    ListingOutput output(out, request.format, headingsOf(request.ephemerisColumns), request.observer.heading);
+    output.writeHeader();
+    const MakeProducer make = [&](ThreadKind thread) {
+        return std::make_unique<TableBlocks>(request, run, thread, rowsPerBlock);
+    };
+    if (const int signal = writeBlocks((rows + rowsPerBlock - 1) / rowsPerBlock, request.threads, make, output,
+                                       pendingSignal))
+        return signal;
+    output.writeEnd();
     return 0;
 }
 
-int writeTransits(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
-                  const PendingSignal& pendingSignal) {
-    const auto from = request.from.millisecondsFromUnixEpoch, to = request.to.millisecondsFromUnixEpoch;
+// The transits of a range: block k searches eight days of it and lists what
+// it finds there.
+class TransitBlocks final : public BlockProducer {
+public:
+    TransitBlocks(const TablesRequest& request, const RunContext& run, ThreadKind thread)
+        : request_(request),
+          context_(run, request, thread),
+          needs_(skyNeedsOf(namesOf(request.transitColumns))),
+          // The search asks the source about every day anyway.
+          sky_(context_.ephemeris(), request.observer.site, SkyVectors::fromTheSource),
+          visible_(listedInstants(request, sky_)),
+          writer_(request.format, request.transitColumns) {}
+
+    // Whether the listing asks for the sky, which one thread carries from one
+    // transit to the next (SkyOfTheRun).
+    static bool asksForTheSky(const TablesRequest& request) {
+        return request.observer.visible || skyNeedsOf(namesOf(request.transitColumns)).any();
+    }
+
     // What is listed lies within the range as listed: the search reaches half
     // a second beyond each end, and a transit whose second falls outside is
     // left out.
-    events::TransitQuery query = request.transit.query;
-    query.fromMilliseconds = static_cast<double>(from) - halfSecondMilliseconds;
-    query.toMilliseconds = static_cast<double>(to) + halfSecondMilliseconds;
-    const MeridianSystem system = request.transit.system;
-    const auto meridian = [&](double milliseconds) { return centralMeridianAt(milliseconds, system, ephemeris); };
-    const std::vector<double> transits = events::findTransits(query, meridian);
+    static double searchStart(const TablesRequest& request) {
+        return static_cast<double>(request.from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
+    }
+    static double searchEnd(const TablesRequest& request) {
+        return static_cast<double>(request.to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
+    }
 
-    // The search has asked the source about every day of the range.
-    SkyOfTheRun sky(ephemeris, request.observer.site, SkyVectors::fromTheSource);
-    const SkyNeeds needs = skyNeedsOf(namesOf(request.transitColumns));
-    const InstantTest visible = listedInstants(request, sky);
-    TableWriter<TransitRow> writer(out, request.format, request.transitColumns);
-    if (request.format == OutputFormat::text) out.write(request.observer.heading);
-    writer.writeHeader();
-    for (double transit : transits) {
-        const std::int64_t listed = listedMilliseconds(transit);
-        if (listed < from || listed > to || !visible(static_cast<double>(listed))) continue;
-        TransitRow row;
-        static_cast<EphemerisRow&>(row) = computeEphemerisRow(UtcInstant{listed}, ephemeris);
-        completeRow(row, request, sky, needs);
-        row.system = system;
-        row.longitudeDegrees = events::driftedLongitudeDegrees(query, static_cast<double>(listed));
-        writer.writeRow(row);
-        if (const int signal = pendingSignal()) {
-            writer.flush();
-            return signal;
+    void produce(std::int64_t index, Block& block) override {
+        writer_.startBlock();
+        const Ephemeris& ephemeris = context_.ephemeris();
+        const auto from = request_.from.millisecondsFromUnixEpoch, to = request_.to.millisecondsFromUnixEpoch;
+        const double first = searchStart(request_);
+        events::TransitQuery query = request_.transit.query;
+        query.fromMilliseconds = first + static_cast<double>(index) * transitBlockMilliseconds;
+        query.toMilliseconds = std::min(query.fromMilliseconds + transitBlockMilliseconds, searchEnd(request_));
+        const MeridianSystem system = request_.transit.system;
+        const auto meridian = [&](double milliseconds) { return centralMeridianAt(milliseconds, system, ephemeris); };
+        const std::vector<double> transits = events::findTransits(query, meridian);
+
+        for (double transit : transits) {
+            // A crossing exactly at a block's start ended the block before.
+            if (index > 0 && transit == query.fromMilliseconds) continue;
+            const std::int64_t listed = listedMilliseconds(transit);
+            if (listed < from || listed > to || !visible_(static_cast<double>(listed))) continue;
+            TransitRow row;
+            static_cast<EphemerisRow&>(row) = computeEphemerisRow(UtcInstant{listed}, ephemeris);
+            completeRow(row, request_, sky_, needs_);
+            row.system = system;
+            row.longitudeDegrees = events::driftedLongitudeDegrees(query, static_cast<double>(listed));
+            writer_.writeRow(block, row);
         }
     }
-    writer.writeEnd();
+
+private:
+    const TablesRequest& request_;
+    ThreadContext context_;
+    SkyNeeds needs_;
+    SkyOfTheRun sky_;
+    InstantTest visible_;
+    RowWriter<TransitRow> writer_;
+};
+
+int writeTransits(const TablesRequest& request, const RunContext& run, OutputSink& out,
+                  const PendingSignal& pendingSignal) {
+    const double span = TransitBlocks::searchEnd(request) - TransitBlocks::searchStart(request);
+    const std::int64_t blocks = std::max<std::int64_t>(1, ceilingOfQuotient(span, transitBlockMilliseconds));
+    ListingOutput output(out, request.format, headingsOf(request.transitColumns), request.observer.heading);
+    output.writeHeader();
+    const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<TransitBlocks>(request, run, thread); };
+    const unsigned threads = TransitBlocks::asksForTheSky(request) ? 1 : request.threads;
+    if (const int signal = writeBlocks(blocks, threads, make, output, pendingSignal)) return signal;
+    output.writeEnd();
     return 0;
 }
 
@@ -109,13 +213,13 @@ std::int64_t listedMilliseconds(double eventMilliseconds) {
     return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
 }
 
-int writeListing(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
+int writeListing(const TablesRequest& request, const RunContext& run, OutputSink& out,
                  const PendingSignal& pendingSignal) {
-    if (request.mode == Mode::nights) return writeNights(request, ephemeris, out, pendingSignal);
-    if (request.mode == Mode::events) return writeEvents(request, ephemeris, out, pendingSignal);
-    if (request.mode == Mode::chart) return writeChart(request, ephemeris, pendingSignal);
-    return request.mode == Mode::transits ? writeTransits(request, ephemeris, out, pendingSignal)
-                                          : writeInstants(request, ephemeris, out, pendingSignal);
+    if (request.mode == Mode::nights) return writeNights(request, run, out, pendingSignal);
+    if (request.mode == Mode::events) return writeEvents(request, run, out, pendingSignal);
+    if (request.mode == Mode::chart) return writeChart(request, run.ephemeris(), pendingSignal);
+    return request.mode == Mode::transits ? writeTransits(request, run, out, pendingSignal)
+                                          : writeInstants(request, run, out, pendingSignal);
 }
 
 }  // namespace jupiter::tables

@@ -5,6 +5,7 @@
 #include "tables/Arguments.h"
 #include "tables/OutputSink.h"
 #include "tables/Rows.h"
+#include "tables/RunContext.h"
 #include "tables/TablesProgram.h"
 
 namespace jupiter::tables {
@@ -13,9 +14,10 @@ namespace jupiter::tables {
 // rounded half up; its row is computed for that second.
 std::int64_t listedMilliseconds(double eventMilliseconds);
 
-// Writes the listing of the request; returns the signal that stopped it
-// after a whole row, or 0 when it ran to its end.
-int writeListing(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
+// Writes the listing of the request, computed on request.threads threads,
+// the main thread's with `run`; returns the signal that stopped it after a
+// whole row, or 0 when it ran to its end.
+int writeListing(const TablesRequest& request, const RunContext& run, OutputSink& out,
                  const PendingSignal& pendingSignal);
 
 }  // namespace jupiter::tables

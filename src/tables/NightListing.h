@@ -4,6 +4,7 @@
 #include "tables/Arguments.h"
 #include "tables/OutputSink.h"
 #include "tables/Rows.h"
+#include "tables/RunContext.h"
 #include "tables/TablesProgram.h"
 
 namespace jupiter::tables {
@@ -11,7 +12,7 @@ namespace jupiter::tables {
 // Writes the nights; returns the signal that stopped the listing after a
 // whole row, or 0. With --visible only the nights that have a window are
 // listed.
-int writeNights(const TablesRequest& request, const Ephemeris& ephemeris, OutputSink& out,
+int writeNights(const TablesRequest& request, const RunContext& run, OutputSink& out,
                 const PendingSignal& pendingSignal);
 
 }  // namespace jupiter::tables

@@ -12,6 +12,7 @@ using timekeeping::deltat::TerrestrialMinusUniversal;
 TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime universalTime, const Ephemeris& ephemeris) {
     if (ephemeris.givenTerrestrialMinusUniversalSeconds)
         return {*ephemeris.givenTerrestrialMinusUniversalSeconds, DeltaTSource::given};
+    if (ephemeris.terrestrialTimeByDay) return ephemeris.terrestrialTimeByDay->at(universalTime);
     return timekeeping::deltat::terrestrialMinusUniversal(universalTime);
 }
 

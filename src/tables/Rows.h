@@ -43,6 +43,8 @@ struct Ephemeris {
     // Where the rows come more often than their fits' nodes: Jupiter as the
     // moons' geometry takes it, from the fits of its days.
     const ephemeris::moons::FittedJupiterViews* jupiterViews = nullptr;
+    // Where the thread keeps TT - UT of the day last asked about.
+    timekeeping::deltat::TerrestrialTimeByDay* terrestrialTimeByDay = nullptr;
 };
 
 // A row of a table of instants, and of the single instant.

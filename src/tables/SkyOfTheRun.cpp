@@ -16,6 +16,13 @@ SkyOfTheRun::SkyOfTheRun(const Ephemeris& ephemeris, std::optional<site::Site> s
       }),
       bodies_(ephemeris.positions, terrestrialMinusUniversal_) {}
 
+void SkyOfTheRun::resumeRun(std::int64_t firstMilliseconds, std::int64_t stepMilliseconds, std::int64_t index) {
+    const std::int64_t renewal = observing::SkyTrack::lastRenewalBefore(index, stepMilliseconds);
+    const auto milliseconds = static_cast<double>(firstMilliseconds + renewal * stepMilliseconds);
+    days_.renewAt({std::llround(milliseconds), terrestrialMinusUniversal_(milliseconds)});
+    last_.reset();
+}
+
 SkyOfTheRun::Instant& SkyOfTheRun::at(double milliseconds, bool fromTheSite) {
     if (!last_ || last_->milliseconds != milliseconds) {
         const site::Moment moment{std::llround(milliseconds), terrestrialMinusUniversal_(milliseconds)};

@@ -33,6 +33,12 @@ public:
     // as `needs` asks; needs of the site require one.
     SkyValues values(double milliseconds, const SkyNeeds& needs);
 
+    // A table's rows from number `index` on, `stepMilliseconds` apart from
+    // `firstMilliseconds`, each asked for in turn: the sky that asking for
+    // every row from the first on would carry there, so that a block of the
+    // table gives the values of the whole table.
+    void resumeRun(std::int64_t firstMilliseconds, std::int64_t stepMilliseconds, std::int64_t index);
+
     // Whether the site sees Jupiter within the limits then; requires a site.
     bool visible(double milliseconds, const observing::ObservingLimits& limits);
 

@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Writes the rows of one listing in one format. Each row is formed in full
-// before any of it is written, and whole rows are gathered and written
-// together, so that neither a failure nor an interrupt leaves half a row
-// behind.
+// Writes the rows of one listing in one format into the blocks of the
+// listing (Block.h). Each row is formed in full before the next: a value
+// that cannot be written leaves the block as it was before the row, so that
+// neither a failure nor an interrupt leaves half a row behind. The rows go
+// straight into the block's buffer, which keeps its memory from one block to
+// the next: a row costs no allocation once the first blocks have been formed.
 #include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "tables/Block.h"
 #include "tables/Columns.h"
 #include "tables/Formats.h"
-#include "tables/OutputSink.h"
 
 namespace jupiter::tables {
 
@@ -22,71 +24,62 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// The headings of a listing's columns, for its formats.
 template <class Row>
-class TableWriter {
+std::vector<Heading> headingsOf(const std::vector<Column<Row>>& columns) {
+    std::vector<Heading> headings;
+    for (const Column<Row>& column : columns) headings.push_back({column.name, column.textWidth});
+    return headings;
+}
+
+template <class Row>
+class RowWriter {
 public:
-    TableWriter(OutputSink& sink, OutputFormat format, std::vector<Column<Row>> columns)
-        : sink_(sink), format_(makeFormat(format)), columns_(std::move(columns)) {}
-
-    void writeHeader() {
-        std::vector<Heading> headings;
-        for (const Column<Row>& column : columns_) headings.push_back({column.name, column.textWidth});
-        format_->header(pending_, headings);
-        flushWhenFull();
+    RowWriter(OutputFormat format, std::vector<Column<Row>> columns)
+        : format_(makeFormat(format)), columns_(std::move(columns)) {
+        format_->takeHeadings(headingsOf(columns_));
     }
 
-    void writeRow(const Row& row) {
-        const std::size_t start = pending_.size();
-        format_->beginRow(pending_);
-        for (const Column<Row>& column : columns_) {
-            if (column.kind == ColumnKind::number) {
-                const double value = column.number(row);
-                if (!std::isfinite(value)) {
-                    pending_.resize(start);
-                    flush();
-                    throw NonFiniteValue("the column " + std::string(column.name) + " is not a finite number at " +
-                                         timekeeping::formatInstant(row.utc));
-                }
-                format_->number(pending_, value, column.decimals);
-            } else if (column.kind == ColumnKind::flag) {
-                format_->flag(pending_, column.flag(row));
-            } else {
-                text_.clear();
-                column.appendText(text_, row);
-                if (text_.empty())
-                    format_->missing(pending_);
-                else
-                    format_->text(pending_, text_);
-            }
+    // The next row begins a block.
+    void startBlock() { format_->startBlock(); }
+
+    // Appends the row to the block; throws NonFiniteValue, or what a column
+    // threw, with the block as it was before the row.
+    void writeRow(Block& block, const Row& row) {
+        std::string& out = block.bytes;
+        const std::size_t start = out.size();
+        try {
+            appendRow(out, row);
+        } catch (...) {
+            out.resize(start);
+            throw;
         }
-        format_->endRow(pending_);
-        flushWhenFull();
-    }
-
-    // Writes the end of the listing and everything gathered.
-    void writeEnd() {
-        format_->end(pending_);
-        flush();
-    }
-
-    // Writes the whole rows gathered so far.
-    void flush() {
-        sink_.write(pending_);
-        pending_.clear();
+        block.rowEnds.push_back(out.size());
     }
 
 private:
-    // Whole rows are gathered up to this many bytes and written together.
-    static constexpr std::size_t flushThreshold = 1 << 16;
-
-    void flushWhenFull() {
-        if (pending_.size() >= flushThreshold) flush();
+    void appendRow(std::string& out, const Row& row) {
+        format_->beginRow(out);
+        for (const Column<Row>& column : columns_) {
+            if (column.kind == ColumnKind::number) {
+                const double value = column.number(row);
+                if (!std::isfinite(value))
+                    throw NonFiniteValue("the column " + std::string(column.name) + " is not a finite number at " +
+                                         timekeeping::formatInstant(row.utc));
+                format_->number(out, value, column.decimals);
+            } else if (column.kind == ColumnKind::flag) {
+                format_->flag(out, column.flag(row));
+            } else {
+                const std::size_t start = format_->beginText(out);
+                column.appendText(out, row);
+                format_->endText(out, start);
+            }
+        }
+        format_->endRow(out);
     }
 
-    OutputSink& sink_;
     std::unique_ptr<RowFormat> format_;
     std::vector<Column<Row>> columns_;
-    std::string pending_, text_;
 };
 
 }  // namespace jupiter::tables

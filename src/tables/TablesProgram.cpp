@@ -6,13 +6,11 @@
 #include <sstream>
 #include <utility>
 
-#include "ephemeris/orientation/RotationModels.h"
-#include "tables/EphemerisChoice.h"
 #include "formatting/OutputFailed.h"
 #include "tables/Arguments.h"
 #include "tables/EventListing.h"
 #include "tables/Listings.h"
-#include "tables/MoonRows.h"
+#include "tables/RunContext.h"
 #include "tables/UsageError.h"
 #include "timekeeping/CivilTime.h"
 
@@ -39,7 +37,7 @@ void printHelp(std::ostream& out) {
            "       common options: [--ephemeris short|jpl] [--delta-t SECONDS] [--csv | --json]\n"
            "                       [--columns NAME,...|all] [--moons] [--radio-sources FILE]\n"
            "                       [--site LAT,LON[,HEIGHT]] [--zone NAME]\n"
-           "                       [--visible [MIN_ALT[,MAX_SUN_ALT]]] [--digits N]\n"
+           "                       [--visible [MIN_ALT[,MAX_SUN_ALT]]] [--digits N] [--threads N]\n"
            "\n"
            "The physical ephemeris of Jupiter: central meridians in System I, II and III,\n"
            "geometric and corrected for phase, the axis, the declinations of the Earth and\n"
@@ -84,6 +82,8 @@ void printHelp(std::ostream& out) {
            "  --zone NAME        write times in an IANA zone (Europe/Berlin, UTC, or local: TZ\n"
            "                     or the system's zone), and read times without an offset there\n"
            "  --digits N         the decimals of every number in text and CSV\n"
+           "  --threads N        threads computing the listing: default JUPITER_THREADS, else\n"
+           "                     every processor; the output is the same on any number\n"
            "  --help (-h), --version\n"
            "\n"
            "TIME is ISO 8601 with a zone: 2026-12-23T21:30Z, 2026-12-23T22:30:00+01:00, or now.\n"
@@ -108,12 +108,6 @@ void printHelp(std::ostream& out) {
     printColumns(out, nightColumns(OutputFormat::csv));
     out << "\nExit status: 0 done, 1 failure (such as output that cannot be written), 2 bad usage,\n"
            "128 + the signal's number after SIGINT, SIGTERM or SIGHUP (the last row written is whole).\n";
-}
-
-// The first and the last instant a listing covers.
-std::pair<UtcInstant, UtcInstant> coveredInstants(const TablesRequest& request) {
-    if (request.mode == Mode::instant) return {request.at, request.at};
-    return {request.from, request.to};
 }
 
 int yearOf(UtcInstant instant) {
@@ -156,17 +150,12 @@ int runTables(std::span<const std::string_view> arguments, timekeeping::UtcInsta
         } else if (request.mode == Mode::version) {
             out.write(std::string(programName) + " " + JUPITER_VERSION + "\n");
         } else {
-            const EphemerisSources sources(request.ephemeris, errors);
-            const ephemeris::positions::PositionSource& positions = sources.positions();
+            // The main thread's context; each worker thread builds its own.
+            const RunContext run(request, errors);
+            const ephemeris::positions::PositionSource& positions = run.sources().positions();
             refuseBeyondTheAnsweredYears(request, positions);
             warnOutsideTheVouchedYears(request, positions, errors);
-            const auto [first, last] = coveredInstants(request);
-            const MoonsOfTheRun moons(request, sources, first, last);
-            const Ephemeris ephemeris{positions,     ephemeris::orientation::rotationModelFor(positions.frame()),
-                                      request.givenTerrestrialMinusUniversalSeconds,
-                                      moons.parts(), moons.source(),
-                                      moons.radioSources(), moons.jupiterViews()};
-            if (const int signal = writeListing(request, ephemeris, out, pendingSignal)) return 128 + signal;
+            if (const int signal = writeListing(request, run, out, pendingSignal)) return 128 + signal;
         }
         return exitSuccess;
     } catch (const UsageError& error) {

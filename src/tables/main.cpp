@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "tables/TablesProgram.h"
@@ -45,6 +46,8 @@ int main(int argc, char** argv) {
     if (const char* site = std::getenv(jupiter::tables::siteVariableName)) environment.siteVariable = site;
     if (const char* tz = std::getenv(jupiter::tables::zoneVariableName)) environment.tzVariable = tz;
     environment.outputIsTerminal = isatty(STDOUT_FILENO) == 1;
+    if (const char* threads = std::getenv(jupiter::tables::threadsVariableName)) environment.threadsVariable = threads;
+    environment.hardwareThreads = std::thread::hardware_concurrency();
     return jupiter::tables::runTables(arguments, jupiter::timekeeping::UtcInstant{now}, out, std::cerr,
                                       [] { return static_cast<int>(pendingSignal); }, environment);
 }

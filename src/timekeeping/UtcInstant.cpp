@@ -185,16 +185,25 @@ void appendInstant(std::string& out, UtcInstant instant) {
         rest += millisecondsPerDay;
         --days;
     }
-    appendDate(out, civilDateFromUnixDays(days));
-    out += 'T';
-    appendDigits(out, rest / millisecondsPerHour, 2);
-    out += ':';
-    appendDigits(out, rest / millisecondsPerMinute % minutesPerHour, 2);
-    out += ':';
-    appendDigits(out, rest / millisecondsPerSecond % secondsPerMinute, 2);
-    if (const std::int64_t milliseconds = rest % millisecondsPerSecond; milliseconds != 0) {
-        out += '.';
-        appendDigits(out, milliseconds, 3);
+    // YYYY-MM-DDTHH:MM:SS.mmmZ written in place, then added at once.
+    char text[] = "0000-00-00T00:00:00.000Z";
+    const auto put = [&text](std::size_t end, std::int64_t value, int count) {
+        for (std::size_t i = end - static_cast<std::size_t>(count); end > i; value /= 10)
+            text[--end] = static_cast<char>('0' + value % 10);
+    };
+    const CivilDate date = civilDateFromUnixDays(days);
+    put(4, date.year, 4);
+    put(7, date.month, 2);
+    put(10, date.day, 2);
+    put(13, rest / millisecondsPerHour, 2);
+    put(16, rest / millisecondsPerMinute % minutesPerHour, 2);
+    put(19, rest / millisecondsPerSecond % secondsPerMinute, 2);
+    const std::int64_t milliseconds = rest % millisecondsPerSecond;
+    if (milliseconds == 0) {
+        out.append(text, 19);
+    } else {
+        put(23, milliseconds, 3);
+        out.append(text, 23);
     }
     out += 'Z';
 }

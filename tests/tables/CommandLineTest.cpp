@@ -19,6 +19,7 @@
 #include "formatting/OutputFailed.h"
 #include "tables/Arguments.h"
 #include "tables/EphemerisChoice.h"
+#include "tables/ListingOutput.h"
 #include "tables/TableWriter.h"
 #include "tables/TablesProgram.h"
 #include "TablesRun.h"
@@ -284,17 +285,22 @@ TEST(TableWriter, RefusesANumberThatIsNotFinite) {
                                       nullptr};
     for (OutputFormat format : {OutputFormat::text, OutputFormat::csv, OutputFormat::json}) {
         StringSink out;
-        TableWriter<EphemerisRow> writer(out, format, {broken});
-        writer.writeHeader();
+        RowWriter<EphemerisRow> writer(format, {broken});
+        Block block;
         EphemerisRow row;
-        writer.writeRow(row);
+        writer.writeRow(block, row);
         row.utc = UtcInstant{86'400'000};
         try {
-            writer.writeRow(row);
+            writer.writeRow(block, row);
             ADD_FAILURE() << "wrote a NaN";
         } catch (const NonFiniteValue& error) {
             EXPECT_STREQ(error.what(), "the column magnitude is not a finite number at 1970-01-02T00:00:00Z");
+            block.failure = std::current_exception();
         }
+        EXPECT_EQ(block.rowEnds.size(), 1u);
+        ListingOutput output(out, format, headingsOf<EphemerisRow>({broken}), "");
+        output.writeHeader();
+        EXPECT_THROW(output.writeBlock(block, [] { return 0; }), NonFiniteValue);
         EXPECT_THAT(out.text, HasSubstr(format == OutputFormat::json ? "\"magnitude\":1}" : "1.0"));
         EXPECT_THAT(out.text, Not(HasSubstr("nan")));
     }

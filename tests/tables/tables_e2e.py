@@ -10,6 +10,7 @@ import io
 import json
 import os
 import re
+import resource
 import signal
 import subprocess
 import time
@@ -143,12 +144,12 @@ def refusals(program):
           f"writing to /dev/full: {result.stderr!r}")
 
 
-def interrupts(program):
+def interrupts(program, threads):
     """A signal while a slow reader takes a long table: whole rows, then 128 + the signal."""
     trials = 0
     for signal_number in (signal.SIGINT, signal.SIGTERM, signal.SIGHUP) * 10:
         process = subprocess.Popen([program, "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T00:00Z", "--step",
-                                    "1m", "--csv"], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
+                                    "1m", "--csv", *threads], stdout=subprocess.PIPE, stderr=subprocess.PIPE,
                                    preexec_fn=lambda: signal.signal(signal.SIGINT, signal.SIG_DFL))
         received = process.stdout.read(30000 + 997 * trials)  # the writer now waits for the reader
         time.sleep(0.01)
@@ -172,6 +173,23 @@ def interrupts(program):
         check(not cut, f"signal {signal_number}: rows cut short: {cut[:2]}")
 
 
+def too_many_open_files(program):
+    """Threads that cannot all open the ephemeris files: status 1 and the reason after whole rows, never
+    rows from another source than the main thread's."""
+    if subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr:
+        return  # built without the precise ephemeris
+    if os.environ.get("JUPITER_SANITIZED") in ("1", "ON", "TRUE", "true"):
+        return  # the sanitizers' runtime needs descriptors of its own to check memory, and errs without them
+    result = subprocess.run([program, "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m",
+                             "--csv", "--columns", "utc,position_source", "--threads", "100"],
+                            capture_output=True, text=True, timeout=120,
+                            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (40, 40)))
+    sources = {line.split(",")[1] for line in result.stdout.splitlines()[1:]}
+    check(result.returncode == 1 and "could not open the ephemeris files" in result.stderr,
+          f"too many open files: status {result.returncode}, {result.stderr!r}")
+    check(sources <= {"de431"}, f"too many open files: rows from {sources}")
+
+
 def version(program, source):
     """--version, the man page and the project name the same version."""
     with open(os.path.join(source, "CMakeLists.txt")) as cmake:
@@ -190,7 +208,9 @@ def main():
     formats(program)
     transits(program)
     refusals(program)
-    interrupts(program)
+    interrupts(program, [])  # on every core
+    interrupts(program, ["--threads", "4"])
+    too_many_open_files(program)
     version(program, source)
     for failure in FAILURES:
         print("FAIL", failure)

@@ -55,8 +55,8 @@ ObserverQuantities observerQuantities(const Places& places, const RotationModel&
             reduceDegrees(result.centralMeridianDegrees[i] + result.phaseCorrectionDegrees);
     }
     result.sunDeclinationDegrees =
-        sunDeclinationDegrees(places.jupiterHeliocentricLongitude, places.jupiterHeliocentricLatitude,
-                              places.obliquity, pole.rightAscension, pole.declination);
+        sunDeclinationDegrees(places, pole.rightAscension,
+                              {geometry.angles.sinPoleDeclination, geometry.angles.cosPoleDeclination});
     result.lightTimeMinutes = places.lightTimeDays * static_cast<double>(timekeeping::minutesPerDay);
     return result;
 }

@@ -30,8 +30,12 @@ double arcsineDegrees(double s) { return std::atan(s / std::sqrt(1 - s * s)) * d
 }  // namespace
 
 DirectionAngles directionAngles(double a, double d, double a0, double d0) {
+    return directionAngles(a, d, a0, sineCosine(d0));
+}
+
+DirectionAngles directionAngles(double a, double d, double a0, SineCosine d0) {
     const double h = a0 - a;
-    return {sin(d), cos(d), sin(d0), cos(d0), sin(h), cos(h)};
+    return {sin(d), cos(d), d0.sin, d0.cos, sin(h), cos(h)};
 }
 
 double subEarthNodeAngle(const DirectionAngles& t) {
@@ -105,8 +109,11 @@ namespace {
 
 // The pole carried to the true equator of date and measured against the
 // apparent direction there (Meeus 43, steps 6 to 8).
-double apparentAxisPositionAngle(const positions::ApparentPlace& apparent, const PoleDirection& pole) {
-    const Vector3 poleOfDate = apparent.fromFrame * unitVector(pole.rightAscension, pole.declination);
+double apparentAxisPositionAngle(const positions::ApparentPlace& apparent, const PoleDirection& pole,
+                                 SineCosine poleDeclination) {
+    const SineCosine a0 = sineCosine(pole.rightAscension);
+    const Vector3 poleInFrame{poleDeclination.cos * a0.cos, poleDeclination.cos * a0.sin, poleDeclination.sin};
+    const Vector3 poleOfDate = apparent.fromFrame * poleInFrame;
     return axisPositionAngle(apparent.rightAscension, apparent.declination, longitudeOf(poleOfDate),
                              latitudeOf(poleOfDate));
 }
@@ -148,7 +155,9 @@ EphemerisResult formReport(const Places& places, const PoleDirection& pole, cons
 
     result.earthDeclination = earthDeclination(angles);
     result.axisPositionAngle =
-        places.apparent ? apparentAxisPositionAngle(*places.apparent, pole) : axisPositionAngle(angles);
+        places.apparent ? apparentAxisPositionAngle(*places.apparent, pole, {angles.sinPoleDeclination,
+                                                                             angles.cosPoleDeclination})
+                        : axisPositionAngle(angles);
     result.angularDiameter = angularDiameter(result.earthJupiterDistance);
     const double r = result.sunJupiterDistance, delta = result.earthJupiterDistance;
     const double bigR = result.sunEarthDistance;

@@ -4,6 +4,7 @@
 // the declination of the Earth, the position angle of the axis, the apparent
 // diameter, the phase and the magnitude, from the places of a position source
 // and the pole and meridians of a rotation model in the same frame.
+#include "ephemeris/SineCosine.h"
 #include "ephemeris/orientation/Pole.h"
 #include "ephemeris/orientation/RotationModel.h"
 #include "ephemeris/physical/EphemerisResult.h"
@@ -27,6 +28,9 @@ struct DirectionAngles {
 };
 DirectionAngles directionAngles(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
                                 double poleRightAscensionRadians, double poleDeclinationRadians);
+// The same, with the sine and cosine of the pole's declination at hand.
+DirectionAngles directionAngles(double jupiterRightAscensionRadians, double jupiterDeclinationRadians,
+                                double poleRightAscensionRadians, SineCosine poleDeclination);
 
 // Angle in Jupiter's equator from the node on the Earth's equator to the
 // direction of the Earth, degrees, -90 to 270.

@@ -7,16 +7,19 @@
 
 namespace jupiter::ephemeris::physical {
 
-double sunDeclinationDegrees(double lambda, double beta, double epsilon, double poleRightAscensionRadians,
-                             double poleDeclinationRadians) {
-    using std::cos;
-    using std::sin;
-    // The direction from the Sun to Jupiter on the equator of date.
-    const double rightAscension = std::atan2(sin(lambda) * cos(epsilon) - std::tan(beta) * sin(epsilon), cos(lambda));
-    const double declination = std::asin(sin(beta) * cos(epsilon) + cos(beta) * sin(epsilon) * sin(lambda));
+double sunDeclinationDegrees(const positions::Places& places, double poleRightAscensionRadians,
+                             SineCosine poleDeclination) {
+    const double lambda = places.jupiterHeliocentricLongitude;
+    const SineCosine beta = places.jupiterHeliocentricLatitudeSineCosine, epsilon = places.obliquitySineCosine;
+    // The direction from the Sun to Jupiter on the frame's equator.
+    const double sinLambda = std::sin(lambda);
+    const double rightAscension =
+        std::atan2(sinLambda * epsilon.cos - std::tan(places.jupiterHeliocentricLatitude) * epsilon.sin,
+                   std::cos(lambda));
+    const double declination = std::asin(beta.sin * epsilon.cos + beta.cos * epsilon.sin * sinLambda);
     // Seen from Jupiter the Sun lies the other way, as the Earth does for the
     // declination of the Earth, so the same formula serves.
-    return earthDeclination(rightAscension, declination, poleRightAscensionRadians, poleDeclinationRadians);
+    return earthDeclination(directionAngles(rightAscension, declination, poleRightAscensionRadians, poleDeclination));
 }
 
 }  // namespace jupiter::ephemeris::physical

@@ -7,6 +7,7 @@
 
 #include "ephemeris/Frame.h"
 #include "ephemeris/Matrix3.h"
+#include "ephemeris/SineCosine.h"
 
 namespace jupiter::ephemeris::positions {
 
@@ -40,6 +41,10 @@ struct Places {
     double jupiterHeliocentricLatitude = 0;
     double earthHeliocentricLongitude = 0;
     double obliquity = 0;
+    // The sines and cosines of that latitude and of the obliquity, as the
+    // source took them: the declination of the Sun takes them again.
+    SineCosine jupiterHeliocentricLatitudeSineCosine;
+    SineCosine obliquitySineCosine;
 
     // Where a source gives it, the position angle of the axis is measured on
     // the apparent direction against the pole carried to the true equator of

@@ -76,21 +76,23 @@ PositionSeries computePositions(double d, double t) {
     // Heliocentric to geocentric, in the ecliptic of date.
     const double lambda = p.jupiterHeliocentricLongitude = bigP / arcSecondsPerRadian + l5;
     const double beta = p.jupiterHeliocentricLatitude = bigB / arcSecondsPerRadian;
-    const double y = p.y = cos(beta) * sin(lambda - lambdaS) * r;
-    const double x = p.x = cos(beta) * cos(lambda - lambdaS) * r + bigR;
+    const SineCosine b = p.jupiterHeliocentricLatitudeSineCosine = sineCosine(beta);
+    const double y = p.y = b.cos * sin(lambda - lambdaS) * r;
+    const double x = p.x = b.cos * cos(lambda - lambdaS) * r + bigR;
     double elongation = std::atan(y / x);  // from the Sun's direction, -pi/2 to 3pi/2
     if (x < 0) elongation = elongation + pi;
     const double lambdaG = p.jupiterGeocentricLongitude = elongation + lambdaS;
-    const double delta = std::sqrt(sin(beta) * sin(beta) * r * r + (y * y + x * x));
-    const double betaG = p.jupiterGeocentricLatitude = arcsine(sin(beta) * r / delta);
+    const double delta = std::sqrt(b.sin * b.sin * r * r + (y * y + x * x));
+    const double betaG = p.jupiterGeocentricLatitude = arcsine(b.sin * r / delta);
 
     // Ecliptic to equator; the obliquity is 84428" at 1900, less 47" a century.
     const double epsilon = p.obliquity = (84428 - t * 47) / arcSecondsPerRadian;
-    const double numerator = sin(lambdaG) * cos(epsilon) - std::tan(betaG) * sin(epsilon);
+    const SineCosine e = p.obliquitySineCosine = sineCosine(epsilon);
+    const double numerator = sin(lambdaG) * e.cos - std::tan(betaG) * e.sin;
     const double denominator = cos(lambdaG);
     double alpha = std::atan(numerator / denominator);
     if (denominator < 0) alpha = alpha + pi;
-    const double sinDelta = sin(betaG) * cos(epsilon) + cos(betaG) * sin(epsilon) * sin(lambdaG);
+    const double sinDelta = sin(betaG) * e.cos + cos(betaG) * e.sin * sin(lambdaG);
 
     p.sunEarthDistance = bigR;
     p.sunJupiterDistance = r;
@@ -114,6 +116,8 @@ Places placesFromSeries(const PositionSeries& series) {
     places.jupiterHeliocentricLatitude = series.jupiterHeliocentricLatitude;
     places.earthHeliocentricLongitude = series.sunLongitude + pi;  // the Sun seen from the Earth, turned round
     places.obliquity = series.obliquity;
+    places.jupiterHeliocentricLatitudeSineCosine = series.jupiterHeliocentricLatitudeSineCosine;
+    places.obliquitySineCosine = series.obliquitySineCosine;
     return places;
 }
 

@@ -20,6 +20,7 @@ struct PositionSeries {
     double jupiterGeocentricLongitude = 0;    // radians, not reduced
     double jupiterGeocentricLatitude = 0;     // radians
     double obliquity = 0;                     // radians
+    SineCosine jupiterHeliocentricLatitudeSineCosine, obliquitySineCosine;
 
     double sunEarthDistance = 0;       // AU
     double sunJupiterDistance = 0;     // AU

@@ -19,17 +19,19 @@ ephemeris::Matrix3 toMatrix(const Matrix3& m) {
     return result;
 }
 
-// The mean obliquity of the ecliptic at J2000.0 (IAU 2006, eraObl06): the
-// ecliptic the heliocentric longitudes are counted on.
-double obliquityOfJ2000() { return eraObl06(timekeeping::julianDayOfJ2000, 0); }
-
 // From the J2000 equator to the J2000 ecliptic.
-ephemeris::Vector3 toEcliptic(ephemeris::Vector3 equatorial, double obliquity) {
-    const double c = std::cos(obliquity), s = std::sin(obliquity);
+ephemeris::Vector3 toEcliptic(ephemeris::Vector3 equatorial, SineCosine obliquity) {
+    const double c = obliquity.cos, s = obliquity.sin;
     return {equatorial.x, equatorial.y * c + equatorial.z * s, -equatorial.y * s + equatorial.z * c};
 }
 
 }  // namespace
+
+// The mean obliquity of the IAU 2006 precession (eraObl06).
+JplPositions::JplPositions(const Library& library)
+    : states_(library),
+      obliquity_(eraObl06(timekeeping::julianDayOfJ2000, 0)),
+      obliquitySineCosine_(sineCosine(obliquity_)) {}
 
 positions::Places JplPositions::placesAt(const timekeeping::DayCounts& instant) const {
     return places(instant, ApparentDirection::wanted);
@@ -53,11 +55,13 @@ positions::Places JplPositions::places(const timekeeping::DayCounts& instant, Ap
     const ephemeris::Vector3 direction = toVector(view.astrometricDirection);
     places.jupiterRightAscension = longitudeOf(direction);
     places.jupiterDeclination = latitudeOf(direction);
-    places.obliquity = obliquityOfJ2000();
-    const ephemeris::Vector3 jupiter = toEcliptic(toVector(view.sunToJupiterAu), places.obliquity);
+    places.obliquity = obliquity_;
+    places.obliquitySineCosine = obliquitySineCosine_;
+    const ephemeris::Vector3 jupiter = toEcliptic(toVector(view.sunToJupiterAu), obliquitySineCosine_);
     places.jupiterHeliocentricLongitude = longitudeOf(jupiter);
     places.jupiterHeliocentricLatitude = latitudeOf(jupiter);
-    places.earthHeliocentricLongitude = longitudeOf(toEcliptic(toVector(view.sunToEarthAu), places.obliquity));
+    places.jupiterHeliocentricLatitudeSineCosine = sineCosine(places.jupiterHeliocentricLatitude);
+    places.earthHeliocentricLongitude = longitudeOf(toEcliptic(toVector(view.sunToEarthAu), obliquitySineCosine_));
     if (wanted == ApparentDirection::wanted) {
         const ephemeris::Vector3 apparent = toVector(view.apparentDirectionOfDate);
         places.apparent = positions::ApparentPlace{longitudeOf(apparent), latitudeOf(apparent),

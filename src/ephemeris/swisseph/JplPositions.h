@@ -16,7 +16,7 @@ inline constexpr std::string_view jplPositionsName = "jpl";
 class JplPositions final : public positions::PositionSource {
 public:
     // Uses `library` on its thread; `library` must outlive this source.
-    explicit JplPositions(const Library& library) : states_(library) {}
+    explicit JplPositions(const Library& library);
 
     positions::Places placesAt(const timekeeping::DayCounts& instant) const override;
     positions::Places placesForMeridiansAt(const timekeeping::DayCounts& instant) const override;
@@ -39,6 +39,10 @@ private:
 
     // The day's fits are the source's memory of what it was last asked.
     mutable SegmentedSource states_;
+    // The mean obliquity of the ecliptic at J2000.0, on which the
+    // heliocentric longitudes are counted, and its sine and cosine.
+    double obliquity_;
+    SineCosine obliquitySineCosine_;
 };
 
 }  // namespace jupiter::ephemeris::swisseph

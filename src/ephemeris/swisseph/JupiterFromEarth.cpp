@@ -43,10 +43,13 @@ Geometric geometric(StateSource& positions, double ttJd) {
     JupiterFromEarth result;
     result.theory = positions.theoryAt(ttJd);
     const BodyState earth = positions.state(Body::earth, ttJd, result.theory);
-    const BodyState sun = positions.state(Body::sun, ttJd, result.theory);
+    const BodyState sun = positions.position(Body::sun, ttJd, result.theory);
     result.earthSource = earth.source;
 
-    BodyState jupiter = positions.state(Body::jupiter, ttJd, result.theory);
+    // Each step needs Jupiter's position alone; its velocity is taken once,
+    // at the instant the light left it.
+    double departure = ttJd;
+    BodyState jupiter = positions.position(Body::jupiter, departure, result.theory);
     Vector3 earthToJupiter = difference(jupiter.state.positionAu, earth.state.positionAu);
     double lightTime = 0;
     for (int step = 0; step < mostLightTimeSteps; ++step) {
@@ -54,9 +57,11 @@ Geometric geometric(StateSource& positions, double ttJd) {
         const bool converged = std::abs(next - lightTime) < lightTimeToleranceDays;
         lightTime = next;
         if (converged) break;
-        jupiter = positions.state(Body::jupiter, ttJd - lightTime, result.theory);
+        departure = ttJd - lightTime;
+        jupiter = positions.position(Body::jupiter, departure, result.theory);
         earthToJupiter = difference(jupiter.state.positionAu, earth.state.positionAu);
     }
+    if (!jupiter.hasVelocity) jupiter = positions.state(Body::jupiter, departure, result.theory);
     result.jupiterSource = jupiter.source;
     result.distanceAu = length(earthToJupiter);
     result.lightTimeDays = result.distanceAu / lightAuPerDay;

@@ -18,13 +18,25 @@ std::array<double, 9> elements(const Matrix3& m) {
 
 }  // namespace
 
+const FittedInterval<SegmentedSource::StateSeries>& SegmentedSource::dayOf(Body body, double ttJd) {
+    return bodies_[static_cast<std::size_t>(body)].intervalOf(
+        ttJd, segmentDays, [this, body](FittedInterval<StateSeries>& interval) { fit(interval, body); });
+}
+
 BodyState SegmentedSource::state(Body body, double ttJd, Theory theory) {
     if (theory == Theory::analytical) return direct_.state(body, ttJd, theory);
-    const auto& day = bodies_[static_cast<std::size_t>(body)].intervalOf(
-        ttJd, segmentDays, [this, body](FittedInterval<StateSeries>& interval) { fit(interval, body); });
+    const auto& day = dayOf(body, ttJd);
     if (!day.fitted) return direct_.state(body, ttJd, theory);
     const auto v = day.series.evaluate(ttJd);
     return {{{v[0], v[1], v[2]}, {v[3], v[4], v[5]}}, day.source};
+}
+
+BodyState SegmentedSource::position(Body body, double ttJd, Theory theory) {
+    if (theory == Theory::analytical) return direct_.state(body, ttJd, theory);
+    const auto& day = dayOf(body, ttJd);
+    if (!day.fitted) return direct_.state(body, ttJd, theory);
+    const auto p = day.series.evaluateLeading<3>(ttJd);
+    return {{{p[0], p[1], p[2]}, {}}, day.source, false};
 }
 
 Matrix3 SegmentedSource::celestialToTrueOfDate(double ttJd) {

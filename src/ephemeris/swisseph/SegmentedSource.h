@@ -37,6 +37,8 @@ public:
 
     Theory theoryAt(double ttJd) const override { return direct_.theoryAt(ttJd); }
     BodyState state(Body body, double ttJd, Theory theory) override;
+    // From the day's series of the position alone.
+    BodyState position(Body body, double ttJd, Theory theory) override;
     Matrix3 celestialToTrueOfDate(double ttJd) override;
 
 private:
@@ -44,6 +46,7 @@ private:
     using RotationSeries = ephemeris::ChebyshevSegment<9, rotationTerms>;
 
     void fit(FittedInterval<StateSeries>& day, Body body);
+    const FittedInterval<StateSeries>& dayOf(Body body, double ttJd);
 
     DirectSource direct_;
     std::array<LastTwoIntervals<StateSeries>, 3> bodies_{};  // by Body

@@ -13,6 +13,7 @@ namespace jupiter::ephemeris::swisseph {
 struct BodyState {
     StateVector state;  // ICRF axes, geometric, AU and AU/day
     Source source = Source::de431;
+    bool hasVelocity = true;  // false where only the position was asked for and formed
 };
 
 class StateSource {
@@ -31,6 +32,11 @@ public:
     // centre of body where the satellite files reach. Throws
     // std::out_of_range when `theory` cannot answer ttJd.
     virtual BodyState state(Body body, double ttJd, Theory theory) = 0;
+
+    // The same where only the position is needed, as in each step of the
+    // light time: exactly the position state() gives, and the velocity too
+    // where it comes at no cost (hasVelocity).
+    virtual BodyState position(Body body, double ttJd, Theory theory) { return state(body, ttJd, theory); }
 
     // The rotation from the ICRF to the true equator and equinox of date at
     // ttJd: frame bias, precession and nutation, as ERFA's eraPnm00b gives it

@@ -53,6 +53,15 @@ TerrestrialMinusUniversal terrestrialMinusUniversal(DayAndTime universalTime) {
     return {terrestrialMinusAtomicSeconds + atomicMinusUtcSeconds, DeltaTSource::leapSeconds};
 }
 
+TerrestrialMinusUniversal TerrestrialTimeByDay::at(DayAndTime universalTime) {
+    if (kept_ && universalTime.daysFromUnixEpoch == day_) return value_;
+    const TerrestrialMinusUniversal value = terrestrialMinusUniversal(universalTime);
+    kept_ = value.source == DeltaTSource::leapSeconds;
+    day_ = universalTime.daysFromUnixEpoch;
+    value_ = value;
+    return value;
+}
+
 TerrestrialMinusUniversal terrestrialMinusUniversal(UtcInstant instant) {
     return terrestrialMinusUniversal(splitIntoDayAndTime(instant));
 }

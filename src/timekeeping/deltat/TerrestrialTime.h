@@ -3,6 +3,8 @@
 // TT - UT, the difference between Terrestrial (dynamical) Time and Universal
 // Time, for a UTC instant: from the leap-second table where it holds, and from
 // a published model of Delta T elsewhere.
+#include <cstdint>
+
 #include "timekeeping/UtcInstant.h"
 
 namespace jupiter::timekeeping::deltat {
@@ -27,6 +29,20 @@ inline constexpr int firstLeapSecondYear = 1972;
 // table the same polynomial, shifted to meet the table's last value.
 TerrestrialMinusUniversal terrestrialMinusUniversal(DayAndTime universalTime);
 TerrestrialMinusUniversal terrestrialMinusUniversal(UtcInstant instant);
+
+// TT - UT for instants that come day after day, as a table's rows do: from
+// the leap seconds it is the same all through a UTC day (eraDat takes the
+// fraction of the day only before 1972), so the value of the day last asked
+// about is kept and given again for the rest of that day.
+class TerrestrialTimeByDay {
+public:
+    TerrestrialMinusUniversal at(DayAndTime universalTime);
+
+private:
+    std::int64_t day_ = 0;
+    bool kept_ = false;
+    TerrestrialMinusUniversal value_;
+};
 
 // A short name for the output: "leap-seconds", "espenak-meeus-2006", "given".
 const char* deltaTSourceName(DeltaTSource source);

@@ -1,8 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/EphemerisChoice.h"
 
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <string>
+
 #include "ephemeris/positions/ShortSeries.h"
 #include "tables/TablesProgram.h"
+#include "timekeeping/CivilTime.h"
+#include "timekeeping/TimeUnits.h"
 
 #if JUPITER_WITH_SWISSEPH
 #include "ephemeris/swisseph/JplMoons.h"
@@ -18,6 +25,26 @@ struct EphemerisSources::Precise {
     ephemeris::swisseph::JplMoons moons{library};
 };
 bool hasPreciseEphemeris() { return true; }
+
+namespace {
+
+// The calendar date (YYYY-MM-DD) of a Julian date, to name the span of a file.
+std::string dateOfJulianDate(double julianDate) {
+    const double unixDays = julianDate - (static_cast<double>(timekeeping::julianDayOfUnixEpochNoon) - 0.5);
+    const timekeeping::CivilDate date = timekeeping::civilDateFromUnixDays(static_cast<std::int64_t>(std::floor(unixDays)));
+    char text[16];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    return text;
+}
+
+std::string whyTheSatelliteFilesDoNotAnswer(const ephemeris::swisseph::Library& library) {
+    const auto& span = library.satelliteFileSpan();
+    if (!span) return "JPL's satellite ephemeris is not installed (Debian's package swe-sat-data)";
+    return "JPL's satellite ephemeris answers from " + dateOfJulianDate(span->firstTtJd) + " to " +
+           dateOfJulianDate(span->lastTtJd) + ", not the whole listing";
+}
+
+}  // namespace
 #else
 struct EphemerisSources::Precise {};
 bool hasPreciseEphemeris() { return false; }
@@ -61,10 +88,14 @@ bool EphemerisSources::answerAs([[maybe_unused]] const EphemerisSources& other) 
 #endif
 }
 
-const ephemeris::moons::MoonSource& EphemerisSources::moonsOver(double firstTtJulianDate,
-                                                                double lastTtJulianDate) const {
+const ephemeris::moons::MoonSource& EphemerisSources::moonsOver(double firstTtJulianDate, double lastTtJulianDate,
+                                                                [[maybe_unused]] std::ostream& warnings) const {
 #if JUPITER_WITH_SWISSEPH
-    if (precise_ && precise_->moons.answers(firstTtJulianDate, lastTtJulianDate)) return precise_->moons;
+    if (precise_) {
+        if (precise_->moons.answers(firstTtJulianDate, lastTtJulianDate)) return precise_->moons;
+        warnings << programName << ": warning: " << whyTheSatelliteFilesDoNotAnswer(precise_->library)
+                 << "; the moons come from the L1.2 theory (see jupiter-tables(1))\n";
+    }
 #endif
     return l12_;
 }

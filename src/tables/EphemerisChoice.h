@@ -40,8 +40,10 @@ public:
     // The moons' source for instants from `firstTtJulianDate` to
     // `lastTtJulianDate`: JPL's satellite ephemeris with the precise
     // positions where its files answer the whole range, so that one source
-    // answers every row; the L1.2 theory otherwise.
-    const ephemeris::moons::MoonSource& moonsOver(double firstTtJulianDate, double lastTtJulianDate) const;
+    // answers every row; the L1.2 theory otherwise, and when the precise
+    // ephemeris was chosen one line on `warnings` says why.
+    const ephemeris::moons::MoonSource& moonsOver(double firstTtJulianDate, double lastTtJulianDate,
+                                                  std::ostream& warnings) const;
 
     // Whether these sources answer from the same files over the same spans
     // as `other`, as those of another thread must: a thread that could not

@@ -35,13 +35,14 @@ RadioSources radioSourcesOf(const TablesRequest& request) {
 }  // namespace
 
 MoonsOfTheRun::MoonsOfTheRun(const TablesRequest& request, const EphemerisSources& sources, UtcInstant first,
-                             UtcInstant last) {
+                             UtcInstant last, std::ostream& warnings) {
     if (request.mode == Mode::transits) parts_ = partsNeeded<TransitRow>(request.transitColumns);
     if (request.mode == Mode::instant || request.mode == Mode::table)
         parts_ = partsNeeded<EphemerisRow>(request.ephemerisColumns);
     if (parts_.moons || request.mode == Mode::events || request.mode == Mode::chart)
         source_ =
-            &sources.moonsOver(julianDayTTOf(first, request) - marginDays, julianDayTTOf(last, request) + marginDays);
+            &sources.moonsOver(julianDayTTOf(first, request) - marginDays, julianDayTTOf(last, request) + marginDays,
+                               warnings);
     if (parts_.radioSource) radioSources_ = radioSourcesOf(request);
     const auto nodeSpacing =
         static_cast<std::int64_t>(timekeeping::millisecondsPerDay / ephemeris::moons::FittedMoons::nodesPerDay);

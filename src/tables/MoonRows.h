@@ -20,8 +20,10 @@ namespace jupiter::tables {
 class MoonsOfTheRun {
 public:
     // Throws UsageError for a --radio-sources file that cannot be read, and
-    // RadioSourcesError for the installed one.
-    MoonsOfTheRun(const TablesRequest& request, const EphemerisSources& sources, UtcInstant first, UtcInstant last);
+    // RadioSourcesError for the installed one. Why the moons' source is not
+    // the one chosen goes to `warnings`.
+    MoonsOfTheRun(const TablesRequest& request, const EphemerisSources& sources, UtcInstant first, UtcInstant last,
+                  std::ostream& warnings);
 
     RowParts parts() const { return parts_; }
     const ephemeris::moons::MoonSource* source() const { return fitted_ ? &*fitted_ : source_; }

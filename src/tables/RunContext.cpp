@@ -14,7 +14,7 @@ std::pair<UtcInstant, UtcInstant> coveredInstants(const TablesRequest& request) 
 
 RunContext::RunContext(const TablesRequest& request, std::ostream& warnings)
     : sources_(request.ephemeris, warnings),
-      moons_(request, sources_, coveredInstants(request).first, coveredInstants(request).second),
+      moons_(request, sources_, coveredInstants(request).first, coveredInstants(request).second, warnings),
       ephemeris_{sources_.positions(),
                  ephemeris::orientation::rotationModelFor(sources_.positions().frame()),
                  request.givenTerrestrialMinusUniversalSeconds,

@@ -16,6 +16,7 @@
 #include "ephemeris/moons/L12Theory.h"
 #include "ephemeris/orientation/RotationModels.h"
 #include "ephemeris/positions/ShortSeries.h"
+#include "tables/EphemerisChoice.h"
 #include "tables/RadioSources.h"
 #include "tables/Rows.h"
 
@@ -116,6 +117,46 @@ TEST(MoonsCommandLine, WritesTheMoonsOnlyWhenAskedAndMoonsAddsTheTwelve) {
     const Result transits = run({"--transit", "62", "--from", "2026-12-21T00:00Z", "--to", "2026-12-22T00:00Z",
                                  "--columns", "utc,longitude", "--moons", "--csv"});
     EXPECT_THAT(firstLine(transits.out), StartsWith("utc,longitude,io_x,io_y,io_z,europa_x"));
+}
+
+// With JPL's satellite ephemeris chosen, a listing that needs the moons
+// beyond its files' span (1800 to 2200 as Debian carries them) says in one
+// line that L1.2 answers, on any number of threads; a listing without the
+// moons, or with the short series chosen, says nothing of them.
+TEST(MoonsCommandLine, WarnsOnceWhenTheSatelliteEphemerisDoesNotAnswerTheMoons) {
+    if (!hasPreciseEphemeris()) GTEST_SKIP() << "built without the Swiss Ephemeris";
+    struct Case {
+        std::vector<std::string_view> arguments;
+        bool warns;
+        const char* source;  // the moon_source of the last row, if written
+    };
+    const std::vector<Case> cases = {
+        {{"--from", "2150-01-01T00:00Z", "--to", "2150-01-02T00:00Z", "--columns", "io_x,moon_source"}, false,
+         "jpl-satellites"},
+        {{"--from", "2200-01-01T00:00Z", "--to", "2200-01-09T00:00Z", "--columns", "io_x,moon_source"}, true,
+         "L1.2"},
+        {{"--from", "2250-01-01T00:00Z", "--to", "2250-01-09T00:00Z", "--step", "1m", "--columns",
+          "io_x,moon_source", "--threads", "4"},
+         true, "L1.2"},
+        {{"--events", "--from", "2250-06-01T00:00Z", "--to", "2250-06-03T00:00Z", "--columns", "moon_source"}, true,
+         "L1.2"},
+        {{"--from", "2250-01-01T00:00Z", "--to", "2250-01-02T00:00Z", "--columns", "cm2"}, false, nullptr},
+        {{"--from", "2250-01-01T00:00Z", "--to", "2250-01-02T00:00Z", "--columns", "io_x,moon_source",
+          "--ephemeris", "short"},
+         false, "L1.2"},
+    };
+    const std::string warning = "jupiter-tables: warning: JPL's satellite ephemeris answers from 1800-01-01 to "
+                                "2200-01-07, not the whole listing; the moons come from the L1.2 theory (see jupiter-tables(1))\n";
+    for (const Case& c : cases) {
+        std::vector<std::string_view> arguments = c.arguments;
+        arguments.push_back("--csv");
+        const Result r = run(arguments);
+        EXPECT_EQ(r.status, exitSuccess) << r.errors;
+        EXPECT_EQ(r.errors, c.warns ? warning : "") << c.arguments[1];
+        if (c.source) {
+            EXPECT_THAT(r.out, ::testing::EndsWith(std::string(c.source) + "\r\n")) << c.arguments[1];
+        }
+    }
 }
 
 // A source of the moons that counts how often it is asked.

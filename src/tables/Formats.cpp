@@ -2,6 +2,7 @@
 #include "tables/Formats.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 
 #include "formatting/FixedDecimals.h"
@@ -69,11 +70,22 @@ public:
         endRow(out);
     }
     void takeHeadings(std::span<const Heading>) override {}
-    void beginRow(std::string&) override { first_ = true; }
+    void beginRow(std::string&) override {
+        first_ = true;
+        pendingLength_ = 0;
+    }
     void number(std::string& out, double value, int decimals) override {
-        // Digits, a point and a sign need no quotes.
-        formatting::appendFixed(out, first_ ? '\0' : ',', value, decimals);
+        // Digits, a point and a sign need no quotes. A run of numbers is
+        // gathered here and appended at once.
+        const char separator = first_ ? '\0' : ',';
         first_ = false;
+        if (pendingLength_ + formatting::fixedFieldRoom > pending_.size()) appendPending(out);
+        if (const char* end = formatting::writeFixedFast(pending_.data() + pendingLength_, separator, value, decimals)) {
+            pendingLength_ = static_cast<std::size_t>(end - pending_.data());
+            return;
+        }
+        appendPending(out);
+        formatting::appendFixed(out, separator, value, decimals);
     }
     void text(std::string& out, std::string_view value) override {
         separate(out);
@@ -90,15 +102,26 @@ public:
         out.resize(valueStart);
         appendCsvField(out, copy);
     }
-    void endRow(std::string& out) override { out += csvLineEnd; }
+    void endRow(std::string& out) override {
+        appendPending(out);
+        out += csvLineEnd;
+    }
     void end(std::string&, bool) override {}
 
 private:
     void separate(std::string& out) {
+        appendPending(out);
         if (!first_) out += ',';
         first_ = false;
     }
+    void appendPending(std::string& out) {
+        out.append(pending_.data(), pendingLength_);
+        pendingLength_ = 0;
+    }
     bool first_ = true;
+    // The numbers of the row not yet appended.
+    std::array<char, 512> pending_{};
+    std::size_t pendingLength_ = 0;
 };
 
 // Numbers unrounded, in the shortest form that reads back to the same double.
@@ -172,8 +195,16 @@ std::unique_ptr<RowFormat> makeFormat(OutputFormat format) {
 }
 
 bool needsQuotes(std::string_view text) {
-    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
-    return std::any_of(text.begin(), text.end(), special);
+    // The four characters that need quotes all lie at or below the comma in
+    // ASCII, so a digit, a letter, a point or a dash is passed over by one
+    // comparison.
+    constexpr unsigned char highestSpecial = ',';
+    static_assert('"' < highestSpecial && '\r' < highestSpecial && '\n' < highestSpecial);
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) <= highestSpecial && (c == ',' || c == '"' || c == '\r' || c == '\n'))
+            return true;
+    }
+    return false;
 }
 
 void appendCsvField(std::string& out, std::string_view text) {

@@ -41,6 +41,8 @@ double subEarthNodeAngle(double jupiterRightAscensionRadians, double jupiterDecl
 // degrees, 0 to below 360.
 double unroundedCentralMeridianDegrees(const PrimeMeridian& meridian, double daysFromJ2000, double lightTimeDays,
                                        double centuriesFromJ2000, double nodeAngleDegrees);
+// A central meridian rounded to hundredths of a degree, as the report shows it.
+double roundedToHundredths(double degrees);
 // The same, rounded to hundredths as the report shows it.
 double centralMeridian(const PrimeMeridian& meridian, double daysFromJ2000, double lightTimeDays,
                        double centuriesFromJ2000, double nodeAngleDegrees);
@@ -79,5 +81,12 @@ SubEarthGeometry subEarthGeometry(const Places& places, const PoleDirection& pol
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
                            const SubEarthGeometry& geometry);
+// The same with System I's and II's unrounded meridians at hand too, as a
+// table that lists every system's forms them (unroundedCentralMeridianDegrees).
+struct UnroundedMeridians {
+    double systemIDegrees = 0, systemIIDegrees = 0;
+};
+EphemerisResult formReport(const Places& places, const PoleDirection& pole, const SubEarthGeometry& geometry,
+                           const UnroundedMeridians& meridians);
 
 }  // namespace jupiter::ephemeris::physical

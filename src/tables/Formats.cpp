@@ -195,16 +195,8 @@ std::unique_ptr<RowFormat> makeFormat(OutputFormat format) {
 }
 
 bool needsQuotes(std::string_view text) {
-    // The four characters that need quotes all lie at or below the comma in
-    // ASCII, so a digit, a letter, a point or a dash is passed over by one
-    // comparison.
-    constexpr unsigned char highestSpecial = ',';
-    static_assert('"' < highestSpecial && '\r' < highestSpecial && '\n' < highestSpecial);
-    for (const char c : text) {
-        if (static_cast<unsigned char>(c) <= highestSpecial && (c == ',' || c == '"' || c == '\r' || c == '\n'))
-            return true;
-    }
-    return false;
+    const auto special = [](char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; };
+    return std::any_of(text.begin(), text.end(), special);
 }
 
 void appendCsvField(std::string& out, std::string_view text) {

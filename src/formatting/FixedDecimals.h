@@ -3,7 +3,12 @@
 // A number with a fixed count of decimals, rounded as the report's pictures
 // round: from the exact binary value, halves away from zero. Both front ends
 // write their fixed-point numbers through it.
+#include <cmath>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <limits>
 #include <string>
 
 namespace jupiter::formatting {
@@ -25,12 +30,95 @@ void appendFixed(std::string& out, char separator, double value, int decimals);
 // Room for the digits that writeFixedFast writes, and a little beyond them
 // that it may overwrite: it copies the field in one piece of this size.
 inline constexpr std::size_t fixedFieldRoom = 24;
+
+namespace fast {
+
+// The fast path: integer arithmetic where the scaled value is safely away
+// from a tie gives the same digits as the exact expansion, several times
+// faster.
+inline constexpr double powersOfTen[] = {1, 10, 100, 1000, 10000};
+inline constexpr double largestMagnitude = 1e12;
+inline constexpr double tieMargin = 1e-6;
+// "00" to "99", for writing two digits at once.
+inline constexpr char digitPairs[] =
+    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
+    "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+// The longest field: a separator, a sign, 13 digits (a value just below
+// 1e12 may round up to 1e12) and a point.
+inline constexpr std::size_t longestField = 16;
+static_assert(longestField <= fixedFieldRoom);
+
+// Digits from the right, two at a time, ending at `end`: the decimals (0 to
+// 4, each count with divisions by a constant), the point, the integer part,
+// the sign, the separator. Returns the first.
+template <class Unsigned>
+char* writeDigitsBefore(char* end, char separator, bool negative, Unsigned n, int decimals) {
+    char* first = end;
+    const auto twoDigits = [&first](Unsigned pair) {
+        first -= 2;
+        std::memcpy(first, digitPairs + 2 * pair, 2);
+    };
+    const auto oneDigit = [&first](Unsigned digit) { *--first = static_cast<char>('0' + digit); };
+    switch (decimals) {
+        case 1:
+            oneDigit(n % 10);
+            n /= 10;
+            break;
+        case 2:
+            twoDigits(n % 100);
+            n /= 100;
+            break;
+        case 3:
+            twoDigits(n % 100);
+            oneDigit(n / 100 % 10);
+            n /= 1000;
+            break;
+        case 4:
+            twoDigits(n % 100);
+            twoDigits(n / 100 % 100);
+            n /= 10000;
+            break;
+        default: break;
+    }
+    if (decimals > 0) *--first = '.';
+    for (; n >= 100; n /= 100) twoDigits(n % 100);
+    if (n >= 10)
+        twoDigits(n);
+    else
+        oneDigit(n);
+    if (negative) *--first = '-';
+    if (separator != '\0') *--first = separator;
+    return first;
+}
+
+}  // namespace fast
+
 // The same characters as appendFixed with `separator` ('\0' for none),
 // written from `at`, which must have fixedFieldRoom characters of room, for
 // a caller that gathers several fields before it appends them. Returns the
 // end of the field, or nullptr where the value is too large or too near a
 // tie of its last decimal for integer arithmetic: appendFixed then writes it
-// from the exact expansion.
-char* writeFixedFast(char* at, char separator, double value, int decimals);
+// from the exact expansion. Inline, as a table writes it for every number.
+inline char* writeFixedFast(char* at, char separator, double value, int decimals) {
+    value = value + 0.0;  // no "-0.00" for a value that is exactly zero
+    if (decimals < 0 || decimals >= static_cast<int>(std::size(fast::powersOfTen))) return nullptr;
+    const double scaled = std::fabs(value) * fast::powersOfTen[decimals];
+    if (!(scaled < fast::largestMagnitude)) return nullptr;
+    // floor(scaled + 1/2), which for a positive value below 1e12 the
+    // conversion to an integer gives exactly.
+    const auto n = static_cast<std::int64_t>(scaled + 0.5);
+    if (std::fabs(std::fabs(scaled - static_cast<double>(n)) - 0.5) <= fast::tieMargin) return nullptr;
+    // The field is written right-aligned in a buffer of twice the room and
+    // copied to `at` in one piece of fixedFieldRoom characters.
+    char field[2 * fixedFieldRoom] = {};
+    char* const end = field + fixedFieldRoom;
+    const bool negative = value < 0;
+    const char* first =
+        n <= std::numeric_limits<std::uint32_t>::max()
+            ? fast::writeDigitsBefore(end, separator, negative, static_cast<std::uint32_t>(n), decimals)
+            : fast::writeDigitsBefore(end, separator, negative, static_cast<std::uint64_t>(n), decimals);
+    std::memcpy(at, first, fixedFieldRoom);
+    return at + (end - first);
+}
 
 }  // namespace jupiter::formatting

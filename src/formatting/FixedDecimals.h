@@ -27,9 +27,9 @@ void appendFixed(std::string& out, double value, int decimals);
 // The same after `separator` (such as a comma), both in one append.
 void appendFixed(std::string& out, char separator, double value, int decimals);
 
-// Room for the digits that writeFixedFast writes, and a little beyond them
-// that it may overwrite: it copies the field in one piece of this size.
-inline constexpr std::size_t fixedFieldRoom = 24;
+// The most characters that writeFixedFast writes: a separator, a sign, 13
+// digits (a value just below 1e12 may round up to 1e12) and a point.
+inline constexpr std::size_t fixedFieldRoom = 16;
 
 namespace fast {
 
@@ -43,16 +43,31 @@ inline constexpr double tieMargin = 1e-6;
 inline constexpr char digitPairs[] =
     "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
     "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-// The longest field: a separator, a sign, 13 digits (a value just below
-// 1e12 may round up to 1e12) and a point.
-inline constexpr std::size_t longestField = 16;
-static_assert(longestField <= fixedFieldRoom);
 
-// Digits from the right, two at a time, ending at `end`: the decimals (0 to
-// 4, each count with divisions by a constant), the point, the integer part,
-// the sign, the separator. Returns the first.
+// The number of decimal digits of n (1 for 0).
 template <class Unsigned>
-char* writeDigitsBefore(char* end, char separator, bool negative, Unsigned n, int decimals) {
+int digitCount(Unsigned n) {
+    int digits = 1;
+    for (Unsigned power = 10; digits <= std::numeric_limits<Unsigned>::digits10 && n >= power; power *= 10) ++digits;
+    return digits;
+}
+
+// The field of the rounded value n / 10^decimals (decimals 0 to 4, each with
+// divisions by a constant), written straight to `at`, its length known
+// first: the digits go in place from the right, two at a time, and nothing
+// is read back.
+template <class Unsigned>
+char* writeField(char* at, char separator, bool negative, Unsigned n, int decimals) {
+    Unsigned fraction = 0;
+    switch (decimals) {
+        case 1: fraction = n % 10, n /= 10; break;
+        case 2: fraction = n % 100, n /= 100; break;
+        case 3: fraction = n % 1000, n /= 1000; break;
+        case 4: fraction = n % 10000, n /= 10000; break;
+        default: break;
+    }
+    const int integerDigits = digitCount(n);
+    char* const end = at + (separator != '\0') + negative + integerDigits + (decimals > 0 ? decimals + 1 : 0);
     char* first = end;
     const auto twoDigits = [&first](Unsigned pair) {
         first -= 2;
@@ -60,24 +75,10 @@ char* writeDigitsBefore(char* end, char separator, bool negative, Unsigned n, in
     };
     const auto oneDigit = [&first](Unsigned digit) { *--first = static_cast<char>('0' + digit); };
     switch (decimals) {
-        case 1:
-            oneDigit(n % 10);
-            n /= 10;
-            break;
-        case 2:
-            twoDigits(n % 100);
-            n /= 100;
-            break;
-        case 3:
-            twoDigits(n % 100);
-            oneDigit(n / 100 % 10);
-            n /= 1000;
-            break;
-        case 4:
-            twoDigits(n % 100);
-            twoDigits(n / 100 % 100);
-            n /= 10000;
-            break;
+        case 1: oneDigit(fraction); break;
+        case 2: twoDigits(fraction); break;
+        case 3: twoDigits(fraction % 100), oneDigit(fraction / 100); break;
+        case 4: twoDigits(fraction % 100), twoDigits(fraction / 100); break;
         default: break;
     }
     if (decimals > 0) *--first = '.';
@@ -88,7 +89,7 @@ char* writeDigitsBefore(char* end, char separator, bool negative, Unsigned n, in
         oneDigit(n);
     if (negative) *--first = '-';
     if (separator != '\0') *--first = separator;
-    return first;
+    return end;
 }
 
 }  // namespace fast
@@ -108,17 +109,10 @@ inline char* writeFixedFast(char* at, char separator, double value, int decimals
     // conversion to an integer gives exactly.
     const auto n = static_cast<std::int64_t>(scaled + 0.5);
     if (std::fabs(std::fabs(scaled - static_cast<double>(n)) - 0.5) <= fast::tieMargin) return nullptr;
-    // The field is written right-aligned in a buffer of twice the room and
-    // copied to `at` in one piece of fixedFieldRoom characters.
-    char field[2 * fixedFieldRoom] = {};
-    char* const end = field + fixedFieldRoom;
     const bool negative = value < 0;
-    const char* first =
-        n <= std::numeric_limits<std::uint32_t>::max()
-            ? fast::writeDigitsBefore(end, separator, negative, static_cast<std::uint32_t>(n), decimals)
-            : fast::writeDigitsBefore(end, separator, negative, static_cast<std::uint64_t>(n), decimals);
-    std::memcpy(at, first, fixedFieldRoom);
-    return at + (end - first);
+    if (n <= std::numeric_limits<std::uint32_t>::max())
+        return fast::writeField(at, separator, negative, static_cast<std::uint32_t>(n), decimals);
+    return fast::writeField(at, separator, negative, static_cast<std::uint64_t>(n), decimals);
 }
 
 }  // namespace jupiter::formatting

@@ -87,7 +87,19 @@ int readZoneMinutes(std::string_view text, std::size_t& position) {
 }  // namespace
 
 DayAndTime splitIntoDayAndTime(UtcInstant instant) {
-    return splitIntoDayAndTime(static_cast<double>(instant.millisecondsFromUnixEpoch));
+    // Whole milliseconds that a double holds exactly split by integer
+    // division into the same day and the same seconds as the division of
+    // doubles below gives: its quotient lies at least a millisecond's part of
+    // a day from the next whole day, far more than its rounding.
+    constexpr std::int64_t exactInADouble = std::int64_t{1} << 53;
+    const std::int64_t ms = instant.millisecondsFromUnixEpoch;
+    if (ms <= -exactInADouble || ms >= exactInADouble) return splitIntoDayAndTime(static_cast<double>(ms));
+    std::int64_t days = ms / millisecondsPerDay, rest = ms % millisecondsPerDay;
+    if (rest < 0) {
+        rest += millisecondsPerDay;
+        --days;
+    }
+    return {days, static_cast<double>(rest) / static_cast<double>(millisecondsPerSecond)};
 }
 
 DayAndTime splitIntoDayAndTime(double milliseconds) {

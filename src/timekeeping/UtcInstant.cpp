@@ -3,6 +3,8 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 #include "timekeeping/CivilTime.h"
 #include "timekeeping/TimeUnits.h"
@@ -197,27 +199,40 @@ void appendInstant(std::string& out, UtcInstant instant) {
         rest += millisecondsPerDay;
         --days;
     }
-    // YYYY-MM-DDTHH:MM:SS.mmmZ written in place, then added at once.
-    char text[] = "0000-00-00T00:00:00.000Z";
-    const auto put = [&text](std::size_t end, std::int64_t value, int count) {
-        for (std::size_t i = end - static_cast<std::size_t>(count); end > i; value /= 10)
-            text[--end] = static_cast<char>('0' + value % 10);
+    // YYYY-MM-DDTHH:MM:SS[.mmm]Z, its length known first, written in place
+    // in the text two digits at a time: nothing is read back from a scratch
+    // field whose stores have not landed.
+    const std::int64_t milliseconds = rest % millisecondsPerSecond;
+    const std::size_t length = milliseconds == 0 ? 20 : 24;
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    char* const text = out.data() + start;
+    constexpr std::string_view pairs =
+        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
+        "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
+    const auto put = [text, pairs](std::size_t at, std::uint64_t twoDigits) {
+        std::memcpy(text + at, pairs.data() + 2 * (twoDigits % 100), 2);
     };
     const CivilDate date = civilDateFromUnixDays(days);
-    put(4, date.year, 4);
-    put(7, date.month, 2);
-    put(10, date.day, 2);
-    put(13, rest / millisecondsPerHour, 2);
-    put(16, rest / millisecondsPerMinute % minutesPerHour, 2);
-    put(19, rest / millisecondsPerSecond % secondsPerMinute, 2);
-    const std::int64_t milliseconds = rest % millisecondsPerSecond;
-    if (milliseconds == 0) {
-        out.append(text, 19);
-    } else {
-        put(23, milliseconds, 3);
-        out.append(text, 23);
+    const auto year = static_cast<std::uint64_t>(date.year);  // 0 to 9999 for every instant the program reads
+    put(0, year / 100);
+    put(2, year);
+    text[4] = '-';
+    put(5, static_cast<std::uint64_t>(date.month));
+    text[7] = '-';
+    put(8, static_cast<std::uint64_t>(date.day));
+    text[10] = 'T';
+    put(11, static_cast<std::uint64_t>(rest / millisecondsPerHour));
+    text[13] = ':';
+    put(14, static_cast<std::uint64_t>(rest / millisecondsPerMinute % minutesPerHour));
+    text[16] = ':';
+    put(17, static_cast<std::uint64_t>(rest / millisecondsPerSecond % secondsPerMinute));
+    if (milliseconds != 0) {
+        text[19] = '.';
+        text[20] = static_cast<char>('0' + milliseconds / 100);
+        put(21, static_cast<std::uint64_t>(milliseconds));
     }
-    out += 'Z';
+    text[length - 1] = 'Z';
 }
 
 }  // namespace jupiter::timekeeping

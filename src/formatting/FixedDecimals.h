@@ -57,7 +57,7 @@ int digitCount(Unsigned n) {
 // first: the digits go in place from the right, two at a time, and nothing
 // is read back.
 template <class Unsigned>
-char* writeField(char* at, char separator, bool negative, Unsigned n, int decimals) {
+[[gnu::always_inline]] inline char* writeField(char* at, char separator, bool negative, Unsigned n, int decimals) {
     Unsigned fraction = 0;
     switch (decimals) {
         case 1: fraction = n % 10, n /= 10; break;

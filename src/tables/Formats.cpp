@@ -79,13 +79,14 @@ public:
         // gathered here and appended at once.
         const char separator = first_ ? '\0' : ',';
         first_ = false;
-        if (pendingLength_ + formatting::fixedFieldRoom > pending_.size()) appendPending(out);
-        if (const char* end = formatting::writeFixedFast(pending_.data() + pendingLength_, separator, value, decimals)) {
-            pendingLength_ = static_cast<std::size_t>(end - pending_.data());
-            return;
+        if (pendingLength_ + formatting::fixedFieldRoom <= pending_.size()) {
+            char* const at = pending_.data() + pendingLength_;
+            if (const char* end = formatting::writeFixedFast(at, separator, value, decimals)) {
+                pendingLength_ = static_cast<std::size_t>(end - pending_.data());
+                return;
+            }
         }
-        appendPending(out);
-        formatting::appendFixed(out, separator, value, decimals);
+        appendAfterPending(out, separator, value, decimals);
     }
     void text(std::string& out, std::string_view value) override {
         separate(out);
@@ -117,6 +118,13 @@ private:
     void appendPending(std::string& out) {
         out.append(pending_.data(), pendingLength_);
         pendingLength_ = 0;
+    }
+    // A number with no room left for it among the pending ones, or one that
+    // the exact expansion writes. Apart from number(), whose usual path
+    // then calls nothing.
+    [[gnu::noinline]] void appendAfterPending(std::string& out, char separator, double value, int decimals) {
+        appendPending(out);
+        formatting::appendFixed(out, separator, value, decimals);
     }
     bool first_ = true;
     // The numbers of the row not yet appended.

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cstring>
 
 #include "formatting/FixedDecimals.h"
 
@@ -104,8 +105,10 @@ public:
         appendCsvField(out, copy);
     }
     void endRow(std::string& out) override {
+        if (pendingLength_ + csvLineEnd.size() > pending_.size()) appendPending(out);
+        std::memcpy(pending_.data() + pendingLength_, csvLineEnd.data(), csvLineEnd.size());
+        pendingLength_ += csvLineEnd.size();
         appendPending(out);
-        out += csvLineEnd;
     }
     void end(std::string&, bool) override {}
 
@@ -116,6 +119,7 @@ private:
         first_ = false;
     }
     void appendPending(std::string& out) {
+        if (pendingLength_ == 0) return;
         out.append(pending_.data(), pendingLength_);
         pendingLength_ = 0;
     }

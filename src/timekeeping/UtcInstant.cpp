@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 
 #include "timekeeping/CivilTime.h"
 #include "timekeeping/TimeUnits.h"
@@ -200,18 +199,16 @@ void appendInstant(std::string& out, UtcInstant instant) {
         --days;
     }
     // YYYY-MM-DDTHH:MM:SS[.mmm]Z, its length known first, written in place
-    // in the text two digits at a time: nothing is read back from a scratch
-    // field whose stores have not landed.
+    // in the text: nothing is read back from a scratch field whose stores
+    // have not landed.
     const std::int64_t milliseconds = rest % millisecondsPerSecond;
     const std::size_t length = milliseconds == 0 ? 20 : 24;
     const std::size_t start = out.size();
     out.resize(start + length);
     char* const text = out.data() + start;
-    constexpr std::string_view pairs =
-        "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
-        "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-    const auto put = [text, pairs](std::size_t at, std::uint64_t twoDigits) {
-        std::memcpy(text + at, pairs.data() + 2 * (twoDigits % 100), 2);
+    const auto put = [text](std::size_t at, std::uint64_t twoDigits) {
+        text[at] = static_cast<char>('0' + twoDigits / 10 % 10);
+        text[at + 1] = static_cast<char>('0' + twoDigits % 10);
     };
     const CivilDate date = civilDateFromUnixDays(days);
     const auto year = static_cast<std::uint64_t>(date.year);  // 0 to 9999 for every instant the program reads

@@ -41,11 +41,11 @@ double subEarthNodeAngle(double jupiterRightAscensionRadians, double jupiterDecl
 // degrees, 0 to below 360.
 double unroundedCentralMeridianDegrees(const PrimeMeridian& meridian, double daysFromJ2000, double lightTimeDays,
                                        double centuriesFromJ2000, double nodeAngleDegrees);
-// A central meridian rounded to hundredths of a degree, as the report shows it.
-double roundedToHundredths(double degrees);
 // The same, rounded to hundredths as the report shows it.
 double centralMeridian(const PrimeMeridian& meridian, double daysFromJ2000, double lightTimeDays,
                        double centuriesFromJ2000, double nodeAngleDegrees);
+// A central meridian in degrees rounded to hundredths, as the report shows it.
+double roundedToHundredths(double degrees);
 
 // Declination of the Earth above Jupiter's equator, degrees.
 double earthDeclination(const DirectionAngles& angles);
@@ -81,8 +81,8 @@ SubEarthGeometry subEarthGeometry(const Places& places, const PoleDirection& pol
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
                            const SubEarthGeometry& geometry);
-// The same with System I's and II's unrounded meridians at hand too, as a
-// table that lists every system's forms them (unroundedCentralMeridianDegrees).
+// The same from System I's and II's unrounded meridians, where they are at
+// hand: a table that lists every system's forms them once for both.
 struct UnroundedMeridians {
     double systemIDegrees = 0, systemIIDegrees = 0;
 };

@@ -17,51 +17,6 @@ constexpr int guardDigits = 30;
 // The widest double has 309 integer digits.
 constexpr std::size_t widestInteger = 400;
 
-// The fast path: integer arithmetic where the scaled value is safely away
-// from a tie gives the same digits as the exact expansion, several times
-// faster.
-constexpr double powersOfTen[] = {1, 10, 100, 1000, 10000};
-constexpr double largestFastMagnitude = 1e12;
-constexpr double tieMargin = 1e-6;
-// "00" to "99", for writing two digits at once.
-constexpr char digitPairs[] =
-    "00010203040506070809101112131415161718192021222324252627282930313233343536373839404142434445464748495051525354"
-    "555657585960616263646566676869707172737475767778798081828384858687888990919293949596979899";
-
-bool appendFast(std::string& out, char separator, double value, int decimals) {
-    if (decimals < 0 || decimals >= static_cast<int>(std::size(powersOfTen))) return false;
-    const double scaled = std::fabs(value) * powersOfTen[decimals];
-    if (!(scaled < largestFastMagnitude)) return false;
-    // floor(scaled + 1/2), which for a positive value below 1e12 the
-    // conversion to an integer gives exactly.
-    auto n = static_cast<unsigned long long>(scaled + 0.5);
-    if (std::fabs(std::fabs(scaled - static_cast<double>(n)) - 0.5) <= tieMargin) return false;
-    // Digits from the right, two at a time: the decimals, the point, the
-    // integer part, the sign.
-    char field[40];
-    char* first = field + sizeof field;
-    const auto twoDigits = [&first](unsigned long long pair) {
-        first -= 2;
-        std::memcpy(first, digitPairs + 2 * pair, 2);
-    };
-    int decimal = 0;
-    for (; decimal + 2 <= decimals; decimal += 2, n /= 100) twoDigits(n % 100);
-    if (decimal < decimals) {
-        *--first = static_cast<char>('0' + n % 10);
-        n /= 10;
-    }
-    if (decimals > 0) *--first = '.';
-    for (; n >= 100; n /= 100) twoDigits(n % 100);
-    if (n >= 10)
-        twoDigits(n);
-    else
-        *--first = static_cast<char>('0' + n);
-    if (value < 0) *--first = '-';
-    if (separator != '\0') *--first = separator;
-    out.append(first, static_cast<std::size_t>(field + sizeof field - first));  // a pointer and a count: no replace()
-    return true;
-}
-
 }  // namespace
 
 RoundedDigits roundHalfAwayFromZero(double magnitude, int decimals) {
@@ -96,8 +51,12 @@ RoundedDigits roundHalfAwayFromZero(double magnitude, int decimals) {
 void appendFixed(std::string& out, double value, int decimals) { appendFixed(out, '\0', value, decimals); }
 
 void appendFixed(std::string& out, char separator, double value, int decimals) {
+    char field[fixedFieldRoom];
+    if (const char* end = writeFixedFast(field, separator, value, decimals)) {
+        out.append(field, static_cast<std::size_t>(end - field));  // a pointer and a count: no replace()
+        return;
+    }
     value = value + 0.0;  // no "-0.00" for a value that is exactly zero
-    if (appendFast(out, separator, value, decimals)) return;
     if (separator != '\0') out += separator;
     const RoundedDigits rounded = roundHalfAwayFromZero(std::fabs(value), decimals);
     if (std::signbit(value)) out += '-';

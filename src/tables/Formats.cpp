@@ -2,7 +2,9 @@
 #include "tables/Formats.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
+#include <cstring>
 
 #include "formatting/FixedDecimals.h"
 
@@ -69,11 +71,23 @@ public:
         endRow(out);
     }
     void takeHeadings(std::span<const Heading>) override {}
-    void beginRow(std::string&) override { first_ = true; }
+    void beginRow(std::string&) override {
+        first_ = true;
+        pendingLength_ = 0;
+    }
     void number(std::string& out, double value, int decimals) override {
-        // Digits, a point and a sign need no quotes.
-        formatting::appendFixed(out, first_ ? '\0' : ',', value, decimals);
+        // Digits, a point and a sign need no quotes. A run of numbers is
+        // gathered here and appended at once.
+        const char separator = first_ ? '\0' : ',';
         first_ = false;
+        if (pendingLength_ + formatting::fixedFieldRoom <= pending_.size()) {
+            char* const at = pending_.data() + pendingLength_;
+            if (const char* end = formatting::writeFixedFast(at, separator, value, decimals)) {
+                pendingLength_ = static_cast<std::size_t>(end - pending_.data());
+                return;
+            }
+        }
+        appendAfterPending(out, separator, value, decimals);
     }
     void text(std::string& out, std::string_view value) override {
         separate(out);
@@ -90,15 +104,36 @@ public:
         out.resize(valueStart);
         appendCsvField(out, copy);
     }
-    void endRow(std::string& out) override { out += csvLineEnd; }
+    void endRow(std::string& out) override {
+        if (pendingLength_ + csvLineEnd.size() > pending_.size()) appendPending(out);
+        std::memcpy(pending_.data() + pendingLength_, csvLineEnd.data(), csvLineEnd.size());
+        pendingLength_ += csvLineEnd.size();
+        appendPending(out);
+    }
     void end(std::string&, bool) override {}
 
 private:
     void separate(std::string& out) {
+        appendPending(out);
         if (!first_) out += ',';
         first_ = false;
     }
+    void appendPending(std::string& out) {
+        if (pendingLength_ == 0) return;
+        out.append(pending_.data(), pendingLength_);
+        pendingLength_ = 0;
+    }
+    // A number with no room left for it among the pending ones, or one that
+    // the exact expansion writes. Apart from number(), whose usual path
+    // then calls nothing.
+    [[gnu::noinline]] void appendAfterPending(std::string& out, char separator, double value, int decimals) {
+        appendPending(out);
+        formatting::appendFixed(out, separator, value, decimals);
+    }
     bool first_ = true;
+    // The numbers of the row not yet appended.
+    std::array<char, 512> pending_{};
+    std::size_t pendingLength_ = 0;
 };
 
 // Numbers unrounded, in the shortest form that reads back to the same double.

@@ -16,18 +16,28 @@ TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime univ
     return timekeeping::deltat::terrestrialMinusUniversal(universalTime);
 }
 
+namespace {
+
+// The row with the physical quantities, each part formed in its place.
+EphemerisRow rowWithQuantities(UtcInstant utc, TerrestrialMinusUniversal terrestrialMinusUniversal,
+                               const timekeeping::DayCounts& instant, const Ephemeris& ephemeris) {
+    const ephemeris::positions::Places places = ephemeris.positions.placesAt(instant);
+    return {.utc = utc,
+            .terrestrialMinusUniversal = terrestrialMinusUniversal,
+            .positionSource = places.source,
+            .quantities = ephemeris::physical::observerQuantities(places, ephemeris.rotation, instant)};
+}
+
+}  // namespace
+
 EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, bool physicalQuantities) {
-    EphemerisRow row;
-    row.utc = utc;
     const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(utc);
-    row.terrestrialMinusUniversal = terrestrialMinusUniversal(universalTime, ephemeris);
+    const TerrestrialMinusUniversal terrestrial = terrestrialMinusUniversal(universalTime, ephemeris);
     const timekeeping::DayCounts instant =
-        timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), row.terrestrialMinusUniversal.seconds);
-    if (physicalQuantities) {
-        const ephemeris::positions::Places places = ephemeris.positions.placesAt(instant);
-        row.positionSource = places.source;
-        row.quantities = ephemeris::physical::observerQuantities(places, ephemeris.rotation, instant);
-    }
+        timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), terrestrial.seconds);
+    EphemerisRow row = physicalQuantities
+                           ? rowWithQuantities(utc, terrestrial, instant, ephemeris)
+                           : EphemerisRow{.utc = utc, .terrestrialMinusUniversal = terrestrial};
     addMoonParts(row, instant, ephemeris);
     return row;
 }

@@ -51,14 +51,14 @@ struct Ephemeris {
 struct EphemerisRow {
     UtcInstant utc;
     timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal;
-    std::string_view positionSource;  // what answered for the positions
-    ephemeris::physical::ObserverQuantities quantities;
+    std::string_view positionSource{};  // what answered for the positions
+    ephemeris::physical::ObserverQuantities quantities{};
     // Where the Ephemeris asks for them (RowParts): the moons seen from the
     // Earth and what answered for them, and the radio source region.
     ephemeris::moons::PerMoon<ephemeris::moons::MoonView> moons{};
-    std::string_view moonSource;
-    std::string_view radioSource;        // empty where no region holds the instant
-    SkyValues sky;                       // as far as the listing's columns ask
+    std::string_view moonSource{};
+    std::string_view radioSource{};      // empty where no region holds the instant
+    SkyValues sky{};                     // as far as the listing's columns ask
     const TimeWriting* times = nullptr;  // how the listing writes its times; UTC when none
 };
 

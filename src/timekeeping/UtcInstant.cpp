@@ -3,6 +3,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 
 #include "timekeeping/CivilTime.h"
 #include "timekeeping/TimeUnits.h"
@@ -87,7 +88,19 @@ int readZoneMinutes(std::string_view text, std::size_t& position) {
 }  // namespace
 
 DayAndTime splitIntoDayAndTime(UtcInstant instant) {
-    return splitIntoDayAndTime(static_cast<double>(instant.millisecondsFromUnixEpoch));
+    // Whole milliseconds that a double holds exactly split by integer
+    // division into the same day and the same seconds as the division of
+    // doubles below gives: its quotient lies at least a millisecond's part of
+    // a day from the next whole day, far more than its rounding.
+    constexpr std::int64_t exactInADouble = std::int64_t{1} << 53;
+    const std::int64_t ms = instant.millisecondsFromUnixEpoch;
+    if (ms <= -exactInADouble || ms >= exactInADouble) return splitIntoDayAndTime(static_cast<double>(ms));
+    std::int64_t days = ms / millisecondsPerDay, rest = ms % millisecondsPerDay;
+    if (rest < 0) {
+        rest += millisecondsPerDay;
+        --days;
+    }
+    return {days, static_cast<double>(rest) / static_cast<double>(millisecondsPerSecond)};
 }
 
 DayAndTime splitIntoDayAndTime(double milliseconds) {
@@ -185,27 +198,38 @@ void appendInstant(std::string& out, UtcInstant instant) {
         rest += millisecondsPerDay;
         --days;
     }
-    // YYYY-MM-DDTHH:MM:SS.mmmZ written in place, then added at once.
-    char text[] = "0000-00-00T00:00:00.000Z";
-    const auto put = [&text](std::size_t end, std::int64_t value, int count) {
-        for (std::size_t i = end - static_cast<std::size_t>(count); end > i; value /= 10)
-            text[--end] = static_cast<char>('0' + value % 10);
+    // YYYY-MM-DDTHH:MM:SS[.mmm]Z, its length known first, written in place
+    // in the text: nothing is read back from a scratch field whose stores
+    // have not landed.
+    const std::int64_t milliseconds = rest % millisecondsPerSecond;
+    const std::size_t length = milliseconds == 0 ? 20 : 24;
+    const std::size_t start = out.size();
+    out.resize(start + length);
+    char* const text = out.data() + start;
+    const auto put = [text](std::size_t at, std::uint64_t twoDigits) {
+        text[at] = static_cast<char>('0' + twoDigits / 10 % 10);
+        text[at + 1] = static_cast<char>('0' + twoDigits % 10);
     };
     const CivilDate date = civilDateFromUnixDays(days);
-    put(4, date.year, 4);
-    put(7, date.month, 2);
-    put(10, date.day, 2);
-    put(13, rest / millisecondsPerHour, 2);
-    put(16, rest / millisecondsPerMinute % minutesPerHour, 2);
-    put(19, rest / millisecondsPerSecond % secondsPerMinute, 2);
-    const std::int64_t milliseconds = rest % millisecondsPerSecond;
-    if (milliseconds == 0) {
-        out.append(text, 19);
-    } else {
-        put(23, milliseconds, 3);
-        out.append(text, 23);
+    const auto year = static_cast<std::uint64_t>(date.year);  // 0 to 9999 for every instant the program reads
+    put(0, year / 100);
+    put(2, year);
+    text[4] = '-';
+    put(5, static_cast<std::uint64_t>(date.month));
+    text[7] = '-';
+    put(8, static_cast<std::uint64_t>(date.day));
+    text[10] = 'T';
+    put(11, static_cast<std::uint64_t>(rest / millisecondsPerHour));
+    text[13] = ':';
+    put(14, static_cast<std::uint64_t>(rest / millisecondsPerMinute % minutesPerHour));
+    text[16] = ':';
+    put(17, static_cast<std::uint64_t>(rest / millisecondsPerSecond % secondsPerMinute));
+    if (milliseconds != 0) {
+        text[19] = '.';
+        text[20] = static_cast<char>('0' + milliseconds / 100);
+        put(21, static_cast<std::uint64_t>(milliseconds));
     }
-    out += 'Z';
+    text[length - 1] = 'Z';
 }
 
 }  // namespace jupiter::timekeeping

@@ -2,6 +2,10 @@
 // ISO 8601 instants read and written.
 #include "timekeeping/UtcInstant.h"
 
+#include <cstdint>
+#include <initializer_list>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -104,6 +108,26 @@ TEST(UtcInstant, SplitsIntoTheDayAndTheSecondsOfTheDay) {
     const DayAndTime between = splitIntoDayAndTime(86'400'000.5);
     EXPECT_EQ(between.daysFromUnixEpoch, 1);
     EXPECT_DOUBLE_EQ(between.secondsOfDay, 0.0005);
+}
+
+// Whole milliseconds are split by integer division: the same day and the
+// same seconds, bit for bit, as the instant taken as a double, on both sides
+// of midnight from the year 0 to 9999 and beyond what a double holds exactly.
+TEST(UtcInstant, SplitsWholeMillisecondsAsTheirDoubles) {
+    const std::int64_t day = 86'400'000;
+    std::vector<std::int64_t> instants;
+    using Milliseconds = std::initializer_list<std::int64_t>;
+    for (const std::int64_t midnight : Milliseconds{-719'528 * day, -day, 0, 20'454 * day, 2'932'896 * day})
+        for (const std::int64_t offset : Milliseconds{-day / 2, -1'000, -1, 0, 1, 999, day / 2 + 7})
+            instants.push_back(midnight + offset);
+    for (const std::int64_t beyond : Milliseconds{(std::int64_t{1} << 53) + 3, -(std::int64_t{1} << 53) - 3})
+        instants.push_back(beyond);
+    for (const std::int64_t ms : instants) {
+        const DayAndTime whole = splitIntoDayAndTime(UtcInstant{ms});
+        const DayAndTime asDouble = splitIntoDayAndTime(static_cast<double>(ms));
+        EXPECT_EQ(whole.daysFromUnixEpoch, asDouble.daysFromUnixEpoch) << ms;
+        EXPECT_EQ(whole.secondsOfDay, asDouble.secondsOfDay) << ms;
+    }
 }
 
 }  // namespace

@@ -39,18 +39,20 @@ ObserverQuantities observerQuantities(const Places& places, const RotationModel&
     ObserverQuantities result;
     const PoleDirection pole = orientation::poleDirection(rotation.pole, instant.centuriesFrom1900);
     const SubEarthGeometry geometry = subEarthGeometry(places, pole);
-    result.report = formReport(places, pole, rotation.meridian(MeridianSystem::I),
-                               rotation.meridian(MeridianSystem::II), instant, geometry);
+    // Each system's meridian once: the report rounds System I's and II's.
+    for (MeridianSystem system : orientation::meridianSystems) {
+        result.centralMeridianDegrees[orientation::indexOf(system)] =
+            unroundedCentralMeridianDegrees(rotation.meridian(system), instant.daysFromJ2000, places.lightTimeDays,
+                                            pole.centuriesFromJ2000, geometry.nodeAngleDegrees);
+    }
+    result.report = formReport(places, pole, geometry,
+                               {result.centralMeridian(MeridianSystem::I), result.centralMeridian(MeridianSystem::II)});
     const EphemerisResult& report = result.report;
 
-    const double nodeAngle = geometry.nodeAngleDegrees;
     result.phaseCorrectionDegrees = phaseCorrectionDegrees(report.phaseAngle, places.jupiterHeliocentricLongitude,
                                                            places.earthHeliocentricLongitude);
     for (MeridianSystem system : orientation::meridianSystems) {
         const std::size_t i = orientation::indexOf(system);
-        result.centralMeridianDegrees[i] =
-            unroundedCentralMeridianDegrees(rotation.meridian(system), instant.daysFromJ2000, places.lightTimeDays,
-                                            pole.centuriesFromJ2000, nodeAngle);
         result.litCentralMeridianDegrees[i] =
             reduceDegrees(result.centralMeridianDegrees[i] + result.phaseCorrectionDegrees);
     }

@@ -58,11 +58,12 @@ double unroundedCentralMeridianDegrees(const PrimeMeridian& meridian, double day
     return reduceDegrees(w - nodeAngleDegrees);
 }
 
+double roundedToHundredths(double degrees) { return std::floor(degrees * 100 + 0.5) / 100; }
+
 double centralMeridian(const PrimeMeridian& meridian, double daysFromJ2000, double lightTimeDays,
                        double centuriesFromJ2000, double nodeAngleDegrees) {
-    const double degrees =
-        unroundedCentralMeridianDegrees(meridian, daysFromJ2000, lightTimeDays, centuriesFromJ2000, nodeAngleDegrees);
-    return std::floor(degrees * 100 + 0.5) / 100;
+    return roundedToHundredths(
+        unroundedCentralMeridianDegrees(meridian, daysFromJ2000, lightTimeDays, centuriesFromJ2000, nodeAngleDegrees));
 }
 
 double earthDeclination(const DirectionAngles& t) {
@@ -136,6 +137,15 @@ EphemerisResult formReport(const Places& places, const PoleDirection& pole, cons
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
                            const SubEarthGeometry& geometry) {
+    const double days = instant.daysFromJ2000, centuries = pole.centuriesFromJ2000;
+    const double nodeAngle = geometry.nodeAngleDegrees;
+    return formReport(places, pole, geometry,
+                      {unroundedCentralMeridianDegrees(systemI, days, places.lightTimeDays, centuries, nodeAngle),
+                       unroundedCentralMeridianDegrees(systemII, days, places.lightTimeDays, centuries, nodeAngle)});
+}
+
+EphemerisResult formReport(const Places& places, const PoleDirection& pole, const SubEarthGeometry& geometry,
+                           const UnroundedMeridians& meridians) {
     if (places.frame != pole.frame) throw std::invalid_argument("the positions and the pole are in different frames");
     EphemerisResult result;
     result.sunEarthDistance = places.sunEarthDistanceAu;
@@ -148,10 +158,8 @@ EphemerisResult formReport(const Places& places, const PoleDirection& pole, cons
     result.poleDeclination = pole.declination;
 
     const DirectionAngles& angles = geometry.angles;
-    const double nodeAngle = geometry.nodeAngleDegrees;
-    const double days = instant.daysFromJ2000, centuries = result.centuriesFromJ2000;
-    result.centralMeridianI = centralMeridian(systemI, days, places.lightTimeDays, centuries, nodeAngle);
-    result.centralMeridianII = centralMeridian(systemII, days, places.lightTimeDays, centuries, nodeAngle);
+    result.centralMeridianI = roundedToHundredths(meridians.systemIDegrees);
+    result.centralMeridianII = roundedToHundredths(meridians.systemIIDegrees);
 
     result.earthDeclination = earthDeclination(angles);
     result.axisPositionAngle =

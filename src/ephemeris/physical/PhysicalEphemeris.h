@@ -44,6 +44,8 @@ double unroundedCentralMeridianDegrees(const PrimeMeridian& meridian, double day
 // The same, rounded to hundredths as the report shows it.
 double centralMeridian(const PrimeMeridian& meridian, double daysFromJ2000, double lightTimeDays,
                        double centuriesFromJ2000, double nodeAngleDegrees);
+// A central meridian in degrees rounded to hundredths, as the report shows it.
+double roundedToHundredths(double degrees);
 
 // Declination of the Earth above Jupiter's equator, degrees.
 double earthDeclination(const DirectionAngles& angles);
@@ -79,5 +81,12 @@ SubEarthGeometry subEarthGeometry(const Places& places, const PoleDirection& pol
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
                            const SubEarthGeometry& geometry);
+// The same from System I's and II's unrounded meridians, where they are at
+// hand: a table that lists every system's forms them once for both.
+struct UnroundedMeridians {
+    double systemIDegrees = 0, systemIIDegrees = 0;
+};
+EphemerisResult formReport(const Places& places, const PoleDirection& pole, const SubEarthGeometry& geometry,
+                           const UnroundedMeridians& meridians);
 
 }  // namespace jupiter::ephemeris::physical

@@ -180,10 +180,13 @@ def too_many_open_files(program):
         return  # built without the precise ephemeris
     if os.environ.get("JUPITER_SANITIZED") in ("1", "ON", "TRUE", "true"):
         return  # the sanitizers' runtime needs descriptors of its own to check memory, and errs without them
+    # Eight descriptors: the three standard streams and the main thread's files, with no room for a
+    # worker's, so that every worker fails however the threads are scheduled (with room for some workers
+    # and not others, a listing could end before any of the others had started).
     result = subprocess.run([program, "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m",
-                             "--csv", "--columns", "utc,position_source", "--threads", "100"],
+                             "--csv", "--columns", "utc,position_source", "--threads", "4"],
                             capture_output=True, text=True, timeout=120,
-                            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (40, 40)))
+                            preexec_fn=lambda: resource.setrlimit(resource.RLIMIT_NOFILE, (8, 8)))
     sources = {line.split(",")[1] for line in result.stdout.splitlines()[1:]}
     check(result.returncode == 1 and "could not open the ephemeris files" in result.stderr,
           f"too many open files: status {result.returncode}, {result.stderr!r}")

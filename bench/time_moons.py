@@ -2,16 +2,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Times jupiter-tables' moons against PyEphem in one run, and reads what both wrote.
 
-1. A year of events of all four moons (--events), the whole process, best of
-   five runs: with JPL's satellite ephemeris (the default) and with
-   --ephemeris short (the short series and L1.2). Goal: under 0.1 s.
-2. A year of hourly rows (8760) with --moons and without, the whole
-   process, best of five each, for both. Goal: within 2 times.
-3. The same moons with PyEphem (ephem.Io, Europa, Ganymede, Callisto: x, y, z
+1. A year of hourly rows (8760) with --moons and without, the whole
+   process, best of five each: with JPL's satellite ephemeris (the default)
+   and with --ephemeris short (the short series and L1.2). Goal: within 2
+   times.
+2. The same moons with PyEphem (ephem.Io, Europa, Ganymede, Callisto: x, y, z
    for each hour of the year in a Python loop), and the largest difference
    from jupiter-tables' X, Y, Z turned to PyEphem's axes (x east, y south on
    the sky, z towards the Earth) by the position angle of the axis. PyEphem
-   has no events.
+   has no events; bench/time_tables.py times the year of events.
 
 Usage: time_moons.py PATH-TO-JUPITER-TABLES
 """
@@ -27,7 +26,7 @@ from timing import best_wall_seconds, finish
 
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:00Z"]
 HOURS = 8760
-GOAL_EVENTS_SECONDS, GOAL_MOONS_RATIO = 0.1, 2.0
+GOAL_MOONS_RATIO = 2.0
 RUNS = 5
 MOONS = ["io", "europa", "ganymede", "callisto"]
 
@@ -65,23 +64,14 @@ def main():
     program = sys.argv[1]
     failures = []
     for name, ephemeris in (("JPL (the default)", []), ("--ephemeris short", ["--ephemeris", "short"])):
-        events = best_wall_seconds([program, "--events", *YEAR, "--csv", *ephemeris], RUNS)
-        count = subprocess.run([program, "--events", *YEAR, "--csv", *ephemeris], capture_output=True, text=True,
-                               check=True).stdout.count("\n") - 1
         without = best_wall_seconds([program, *YEAR, "--step", "1h", "--csv", *ephemeris], RUNS)
         with_moons = best_wall_seconds([program, *YEAR, "--step", "1h", "--csv", "--moons", *ephemeris], RUNS)
         ratio = with_moons / without
-        print(f"{name}: a year of events of the four moons, {count} events: {events * 1e3:.0f} ms (the whole "
-              f"process, best of 5); a year of hourly rows: {without * 1e3:.0f} ms, with --moons "
-              f"{with_moons * 1e3:.0f} ms ({ratio:.2f} times)")
-        # The goals are reported, met or missed; only a wrong result fails the run.
-        if events > GOAL_EVENTS_SECONDS:
-            print(f"  goal missed: the year's events took {events * 1e3:.0f} ms, "
-                  f"over {GOAL_EVENTS_SECONDS * 1e3:.0f} ms")
+        print(f"{name}: a year of hourly rows: {without * 1e3:.0f} ms, with --moons {with_moons * 1e3:.0f} ms "
+              f"({ratio:.2f} times; the whole process, best of 5)")
+        # The goal is reported, met or missed; only a wrong result fails the run.
         if ratio > GOAL_MOONS_RATIO:
             print(f"  goal missed: --moons takes {ratio:.2f} times the rows without, over {GOAL_MOONS_RATIO}")
-        if not 2900 <= count <= 3200:
-            failures.append(f"{name}: {count} events in a year")
 
     theirs_seconds, theirs = pyephem_year()
     columns = "utc,pa," + ",".join(f"{moon}_{axis}" for moon in MOONS for axis in "xyz")

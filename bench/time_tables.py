@@ -41,6 +41,7 @@ import time
 import ephem
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from position_sources import has_jpl  # noqa: E402
 from readme_tables import write_table  # noqa: E402
 from timing import best_wall_seconds, finish, maths_call_environment, mix_in_words  # noqa: E402
 
@@ -112,10 +113,6 @@ def time_source(program, source, failures):
         "events one thread": best_wall_seconds([*command, *EVENTS, "--csv", "--threads", "1"], 5),
         "event count": event_count,
     }
-
-
-def has_jpl(program):
-    return subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr == ""
 
 
 def met(value, goal, below=True):

@@ -16,13 +16,16 @@ Usage: time_moons.py PATH-TO-JUPITER-TABLES
 """
 import json
 import math
+import os
 import subprocess
 import sys
 import time
 
 import ephem
 
-from timing import best_wall_seconds, finish
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from checks import fail, finish  # noqa: E402
+from timing import best_wall_seconds  # noqa: E402
 
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:00Z"]
 HOURS = 8760
@@ -62,7 +65,6 @@ def largest_difference(ours, theirs):
 
 def main():
     program = sys.argv[1]
-    failures = []
     for name, ephemeris in (("JPL (the default)", []), ("--ephemeris short", ["--ephemeris", "short"])):
         without = best_wall_seconds([program, *YEAR, "--step", "1h", "--csv", *ephemeris], RUNS)
         with_moons = best_wall_seconds([program, *YEAR, "--step", "1h", "--csv", "--moons", *ephemeris], RUNS)
@@ -78,15 +80,15 @@ def main():
     ours = json.loads(subprocess.run([program, *YEAR, "--step", "1h", "--json", "--columns", columns],
                                      capture_output=True, text=True, check=True).stdout)
     if len(ours) != HOURS or len(theirs) != HOURS:
-        failures.append(f"{len(ours)} rows here, {len(theirs)} from PyEphem")
+        fail(f"{len(ours)} rows here, {len(theirs)} from PyEphem")
     difference = largest_difference(ours, theirs)
     print(f"PyEphem's four moons for the same hours: {theirs_seconds * 1e3:.0f} ms ({theirs_seconds / HOURS * 1e6:.1f} "
           f"us an hour, Python loop); largest difference from jupiter-tables {difference:.3f} radii (PyEphem's moons "
           f"come from a shorter theory, and it takes UT for TT: 69 s late, 0.017 radii of Io's motion)")
     # Measured: 0.027, 0.036, 0.056 and 0.103 radii for Io, Europa, Ganymede and Callisto in 2026.
     if difference > 0.15:
-        failures.append(f"PyEphem's moons differ by {difference:.3f} radii")
-    return finish(failures)
+        fail(f"PyEphem's moons differ by {difference:.3f} radii")
+    return finish()
 
 
 if __name__ == "__main__":

@@ -1,7 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the timing scripts of make bench share: the best wall time of a few
-runs of a command, the counts of the maths calls for the floors, and the end
-of a run that reports its failures."""
+runs of a command and the counts of the maths calls for the floors; their
+checks and the end of a run are tests/support/checks.py's."""
 import json
 import math
 import os
@@ -18,13 +18,6 @@ def best_wall_seconds(command, runs):
             subprocess.run(command, stdout=null, check=True)
             best = min(best, time.perf_counter() - start)
     return best
-
-
-def finish(failures):
-    """Prints each failure; the exit status of the run."""
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
 
 
 def maths_call_environment(path):

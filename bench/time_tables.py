@@ -44,7 +44,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 from checks import fail, finish  # noqa: E402
 from position_sources import has_jpl  # noqa: E402
 from readme_tables import write_table  # noqa: E402
-from timing import best_wall_seconds, maths_call_environment, mix_in_words  # noqa: E402
+from timing import benchmark_medians, best_wall_seconds, maths_call_environment, mix_in_words  # noqa: E402
 
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m"]
 ROWS = 525600
@@ -210,12 +210,7 @@ def main():
         if largest > 1.5:
             fail(f"PyEphem's cmlII and {name}'s cm2 differ by up to {largest:.2f} degrees")
 
-    result = subprocess.run([benchmarks, "--benchmark_format=json", "--benchmark_repetitions=5",
-                             "--benchmark_report_aggregates_only=true"], capture_output=True, text=True, check=True,
-                            env=maths_call_environment(maths_calls))
-    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}
-    inside = {b["run_name"]: b["real_time"] * unit[b["time_unit"]]
-              for b in json.loads(result.stdout)["benchmarks"] if b["aggregate_name"] == "median"}
+    inside = benchmark_medians(benchmarks, maths_call_environment(maths_calls))
     with open(maths_calls) as counts:
         mixes = json.load(counts)
 

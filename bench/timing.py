@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the timing scripts of make bench share: the best wall time of a few
-runs of a command and the counts of the maths calls for the floors; their
+runs of a command, the medians of a Google Benchmark program and the counts
+of the maths calls for the floors; their
 checks and the end of a run are tests/support/checks.py's."""
 import json
 import math
@@ -18,6 +19,16 @@ def best_wall_seconds(command, runs):
             subprocess.run(command, stdout=null, check=True)
             best = min(best, time.perf_counter() - start)
     return best
+
+
+def benchmark_medians(program, environment):
+    """Each benchmark of a Google Benchmark program, its median real time over five repetitions, seconds."""
+    result = subprocess.run([program, "--benchmark_format=json", "--benchmark_repetitions=5",
+                             "--benchmark_report_aggregates_only=true"],
+                            capture_output=True, text=True, check=True, env=environment)
+    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}
+    return {b["run_name"]: b["real_time"] * unit[b["time_unit"]]
+            for b in json.loads(result.stdout)["benchmarks"] if b["aggregate_name"] == "median"}
 
 
 def maths_call_environment(path):

@@ -41,15 +41,15 @@ import time
 import ephem
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "tables"))
 from checks import fail, finish  # noqa: E402
+from memory_bound import EVERY_COLUMN, MILLION, peak_bytes  # noqa: E402
 from position_sources import has_jpl  # noqa: E402
 from readme_tables import write_table  # noqa: E402
 from timing import benchmark_medians, best_wall_seconds, maths_call_environment, mix_in_words  # noqa: E402
 
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m"]
 ROWS = 525600
-MILLION = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-14T05:19:30Z", "--step", "30s", "--columns", "all",
-           "--moons", "--site", "52.52,13.405,34", "--csv"]
 TRANSITS = ["--transit", "62", "--system", "II", "--from", "2026-01-01T00:00Z", "--to", "2027-01-01T00:00Z"]
 EVENTS = ["--events", "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:00Z"]
 THREADS = [1, 2, 4, 8, 15]
@@ -72,18 +72,6 @@ def pyephem_year():
                jupiter.mag, jupiter.size)
         meridians.append(row[1])
     return time.perf_counter() - start, meridians
-
-
-def peak_bytes(command):
-    """The peak resident memory of a run, its output to /dev/null, bytes. A child's ru_maxrss counts the
-    pages it shared with this process before it became the program, so this is measured before the
-    script holds anything large."""
-    with open(os.devnull, "w") as null:
-        process = subprocess.Popen(command, stdout=null)
-        _, status, usage = os.wait4(process.pid, 0)
-    if status != 0:
-        raise SystemExit(f"{' '.join(command)}: status {status}")
-    return usage.ru_maxrss * 1024
 
 
 def time_source(program, source):
@@ -197,7 +185,9 @@ def main():
     load = os.getloadavg()[0]
 
     names = ["short", "jpl"] if has_jpl(program) else ["short"]
-    memory = {name: peak_bytes([program, "--ephemeris", name, *MILLION, "--threads", "15"]) for name in names}
+    # A child's ru_maxrss counts the pages it shared with this process before it became the program, so
+    # the memory is measured before the script holds anything large.
+    memory = {name: peak_bytes([program, "--ephemeris", name, *MILLION, *EVERY_COLUMN])[0] for name in names}
     sources = {name: time_source(program, name) for name in names}
     for name in names:
         sources[name]["memory"] = memory[name]

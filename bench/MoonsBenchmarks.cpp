@@ -26,7 +26,7 @@ void l12FourMoons(benchmark::State& state) {
 BENCHMARK(l12FourMoons);
 
 // Jupiter on 2026 January 1, eight days before opposition (VSOP87, from
-// tests/moons/jupiter_from_vsop87.mjs); held fixed, which changes nothing of the cost.
+// tests/ephemeris/moons/jupiter_from_vsop87.mjs); held fixed, which changes nothing of the cost.
 JupiterView jupiterOn20260101() {
     return {.ttJulianDate = startTt,
             .earthToJupiter = {-1.5195, 3.6274, 1.5917},

@@ -21,6 +21,9 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from position_sources import has_jpl  # noqa: E402
+
 RUNS = 20000
 COMPUTATIONS = {"report": ("jupiter_benchmarks", None),
                 "short": ("jupiter_tables_benchmarks", "short"),
@@ -43,8 +46,7 @@ def main():
     mixes = {}
     for name, (program, source) in COMPUTATIONS.items():
         path = os.path.join(folder, "bench", program)
-        if source == "jpl" and subprocess.run([os.path.join(folder, "jupiter-tables"), "--ephemeris", "jpl", "--at",
-                                               "now"], capture_output=True, text=True).stderr:
+        if source == "jpl" and not has_jpl(os.path.join(folder, "jupiter-tables")):
             continue  # built without the precise ephemeris
         start, many = counted(path, counter, 0, source), counted(path, counter, RUNS, source)
         mixes[name] = {function: round((many[function] - start[function]) / RUNS, 3)

@@ -2,32 +2,34 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Times jupiter-tables' moons against PyEphem in one run, and reads what both wrote.
 
-1. A year of events of all four moons (--events), the whole process, best of
-   five runs: with JPL's satellite ephemeris (the default) and with
-   --ephemeris short (the short series and L1.2). Goal: under 0.1 s.
-2. A year of hourly rows (8760) with --moons and without, the whole
-   process, best of five each, for both. Goal: within 2 times.
-3. The same moons with PyEphem (ephem.Io, Europa, Ganymede, Callisto: x, y, z
+1. A year of hourly rows (8760) with --moons and without, the whole
+   process, best of five each: with JPL's satellite ephemeris (the default)
+   and with --ephemeris short (the short series and L1.2). Goal: within 2
+   times.
+2. The same moons with PyEphem (ephem.Io, Europa, Ganymede, Callisto: x, y, z
    for each hour of the year in a Python loop), and the largest difference
    from jupiter-tables' X, Y, Z turned to PyEphem's axes (x east, y south on
    the sky, z towards the Earth) by the position angle of the axis. PyEphem
-   has no events.
+   has no events; bench/time_tables.py times the year of events.
 
 Usage: time_moons.py PATH-TO-JUPITER-TABLES
 """
 import json
 import math
+import os
 import subprocess
 import sys
 import time
 
 import ephem
 
-from timing import best_wall_seconds, finish
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from checks import fail, finish  # noqa: E402
+from timing import best_wall_seconds  # noqa: E402
 
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:00Z"]
 HOURS = 8760
-GOAL_EVENTS_SECONDS, GOAL_MOONS_RATIO = 0.1, 2.0
+GOAL_MOONS_RATIO = 2.0
 RUNS = 5
 MOONS = ["io", "europa", "ganymede", "callisto"]
 
@@ -63,40 +65,30 @@ def largest_difference(ours, theirs):
 
 def main():
     program = sys.argv[1]
-    failures = []
     for name, ephemeris in (("JPL (the default)", []), ("--ephemeris short", ["--ephemeris", "short"])):
-        events = best_wall_seconds([program, "--events", *YEAR, "--csv", *ephemeris], RUNS)
-        count = subprocess.run([program, "--events", *YEAR, "--csv", *ephemeris], capture_output=True, text=True,
-                               check=True).stdout.count("\n") - 1
         without = best_wall_seconds([program, *YEAR, "--step", "1h", "--csv", *ephemeris], RUNS)
         with_moons = best_wall_seconds([program, *YEAR, "--step", "1h", "--csv", "--moons", *ephemeris], RUNS)
         ratio = with_moons / without
-        print(f"{name}: a year of events of the four moons, {count} events: {events * 1e3:.0f} ms (the whole "
-              f"process, best of 5); a year of hourly rows: {without * 1e3:.0f} ms, with --moons "
-              f"{with_moons * 1e3:.0f} ms ({ratio:.2f} times)")
-        # The goals are reported, met or missed; only a wrong result fails the run.
-        if events > GOAL_EVENTS_SECONDS:
-            print(f"  goal missed: the year's events took {events * 1e3:.0f} ms, "
-                  f"over {GOAL_EVENTS_SECONDS * 1e3:.0f} ms")
+        print(f"{name}: a year of hourly rows: {without * 1e3:.0f} ms, with --moons {with_moons * 1e3:.0f} ms "
+              f"({ratio:.2f} times; the whole process, best of 5)")
+        # The goal is reported, met or missed; only a wrong result fails the run.
         if ratio > GOAL_MOONS_RATIO:
             print(f"  goal missed: --moons takes {ratio:.2f} times the rows without, over {GOAL_MOONS_RATIO}")
-        if not 2900 <= count <= 3200:
-            failures.append(f"{name}: {count} events in a year")
 
     theirs_seconds, theirs = pyephem_year()
     columns = "utc,pa," + ",".join(f"{moon}_{axis}" for moon in MOONS for axis in "xyz")
     ours = json.loads(subprocess.run([program, *YEAR, "--step", "1h", "--json", "--columns", columns],
                                      capture_output=True, text=True, check=True).stdout)
     if len(ours) != HOURS or len(theirs) != HOURS:
-        failures.append(f"{len(ours)} rows here, {len(theirs)} from PyEphem")
+        fail(f"{len(ours)} rows here, {len(theirs)} from PyEphem")
     difference = largest_difference(ours, theirs)
     print(f"PyEphem's four moons for the same hours: {theirs_seconds * 1e3:.0f} ms ({theirs_seconds / HOURS * 1e6:.1f} "
           f"us an hour, Python loop); largest difference from jupiter-tables {difference:.3f} radii (PyEphem's moons "
           f"come from a shorter theory, and it takes UT for TT: 69 s late, 0.017 radii of Io's motion)")
     # Measured: 0.027, 0.036, 0.056 and 0.103 radii for Io, Europa, Ganymede and Callisto in 2026.
     if difference > 0.15:
-        failures.append(f"PyEphem's moons differ by {difference:.3f} radii")
-    return finish(failures)
+        fail(f"PyEphem's moons differ by {difference:.3f} radii")
+    return finish()
 
 
 if __name__ == "__main__":

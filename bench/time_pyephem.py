@@ -31,7 +31,7 @@ import time
 
 import ephem
 
-from timing import maths_call_environment
+from timing import benchmark_medians, maths_call_environment
 
 SETTINGS = b"Benchmark\r\n57\r\n5\r\n15\r\n15\r\n.70\r\n"
 TIME_ZONE_HOURS = 5  # local time + 5 h = UT, as in SETTINGS
@@ -113,20 +113,11 @@ def loaded_libraries(program, directory, stdin, environment):
     return len(opened)
 
 
-def google_benchmarks(path, environment):
-    result = subprocess.run([path, "--benchmark_format=json", "--benchmark_repetitions=5",
-                             "--benchmark_report_aggregates_only=true"],
-                            capture_output=True, text=True, check=True, env=environment)
-    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}
-    return {b["run_name"]: b["real_time"] * unit[b["time_unit"]]
-            for b in json.loads(result.stdout)["benchmarks"] if b["aggregate_name"] == "median"}
-
-
 def main():
     benchmarks = sys.argv[1]
     program = os.path.abspath(sys.argv[2])
     load_at_start = os.getloadavg()[0]
-    seconds = google_benchmarks(benchmarks, maths_call_environment(sys.argv[4]))
+    seconds = benchmark_medians(benchmarks, maths_call_environment(sys.argv[4]))
     with open(sys.argv[4]) as counts:
         floor_calls = json.load(counts)["report"]
 

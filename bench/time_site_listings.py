@@ -12,10 +12,13 @@ Each has a goal of 0.2 s. Then it counts what the two listings wrote.
 
 Usage: time_site_listings.py PATH-TO-JUPITER-TABLES
 """
+import os
 import subprocess
 import sys
 
-from timing import best_wall_seconds
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from checks import fail, finish  # noqa: E402
+from timing import best_wall_seconds  # noqa: E402
 
 BERLIN = ["--site", "52.52,13.405,34", "--zone", "Europe/Berlin"]
 NIGHTS = ["--nights", "--from", "2026-01-01", "--to", "2026-12-31", *BERLIN]
@@ -30,7 +33,6 @@ def rows(command):
 
 def main():
     program = sys.argv[1]
-    failures = []
     for name, listing in (("--nights for a year", NIGHTS), ("--visible on a year of hourly rows", VISIBLE)):
         for ephemeris in ("jpl", "short"):
             command = [program, *listing, "--ephemeris", ephemeris, "--csv"]
@@ -38,10 +40,8 @@ def main():
             print(f"{name}, {ephemeris} positions: {seconds * 1e3:.0f} ms, the whole process, best of {RUNS} "
                   f"({rows(command)} rows; goal {GOAL_SECONDS * 1e3:.0f} ms)")
             if seconds > GOAL_SECONDS:
-                failures.append(f"{name} with {ephemeris} took {seconds * 1e3:.0f} ms")
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+                fail(f"{name} with {ephemeris} took {seconds * 1e3:.0f} ms")
+    return finish()
 
 
 if __name__ == "__main__":

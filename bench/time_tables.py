@@ -41,13 +41,15 @@ import time
 import ephem
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "tables"))
+from checks import fail, finish  # noqa: E402
+from memory_bound import EVERY_COLUMN, MILLION, peak_bytes  # noqa: E402
+from position_sources import has_jpl  # noqa: E402
 from readme_tables import write_table  # noqa: E402
-from timing import best_wall_seconds, finish, maths_call_environment, mix_in_words  # noqa: E402
+from timing import benchmark_medians, best_wall_seconds, maths_call_environment, mix_in_words  # noqa: E402
 
 YEAR = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:59Z", "--step", "1m"]
 ROWS = 525600
-MILLION = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-14T05:19:30Z", "--step", "30s", "--columns", "all",
-           "--moons", "--site", "52.52,13.405,34", "--csv"]
 TRANSITS = ["--transit", "62", "--system", "II", "--from", "2026-01-01T00:00Z", "--to", "2027-01-01T00:00Z"]
 EVENTS = ["--events", "--from", "2026-01-01T00:00Z", "--to", "2026-12-31T23:00Z"]
 THREADS = [1, 2, 4, 8, 15]
@@ -72,19 +74,7 @@ def pyephem_year():
     return time.perf_counter() - start, meridians
 
 
-def peak_bytes(command):
-    """The peak resident memory of a run, its output to /dev/null, bytes. A child's ru_maxrss counts the
-    pages it shared with this process before it became the program, so this is measured before the
-    script holds anything large."""
-    with open(os.devnull, "w") as null:
-        process = subprocess.Popen(command, stdout=null)
-        _, status, usage = os.wait4(process.pid, 0)
-    if status != 0:
-        raise SystemExit(f"{' '.join(command)}: status {status}")
-    return usage.ru_maxrss * 1024
-
-
-def time_source(program, source, failures):
+def time_source(program, source):
     """Every figure of one source: the year on each count of threads, its meridians, the memory,
     the transits and the events."""
     command = [program, "--ephemeris", source]
@@ -93,15 +83,15 @@ def time_source(program, source, failures):
     table = subprocess.run([*command, *YEAR, "--csv", "--columns", "utc,cm2"], capture_output=True, check=True).stdout
     rows = list(csv.reader(io.StringIO(table.decode(), newline="")))
     if len(rows) != ROWS + 1 or rows[1][0] != "2026-01-01T00:00:00Z" or rows[-1][0] != "2026-12-31T23:59:00Z":
-        failures.append(f"{source}: the year's table has {len(rows) - 1} rows from {rows[1][0]} to {rows[-1][0]}")
+        fail(f"{source}: the year's table has {len(rows) - 1} rows from {rows[1][0]} to {rows[-1][0]}")
     listed = json.loads(subprocess.run([*command, *TRANSITS, "--json"], capture_output=True, check=True).stdout)
     off = max(abs((row["cm2"] - row["longitude"] + 180) % 360 - 180) for row in listed)
     if not 870 <= len(listed) <= 890 or off > 0.0101:
-        failures.append(f"{source}: {len(listed)} transits, meridian up to {off:.4f} degrees from the longitude")
+        fail(f"{source}: {len(listed)} transits, meridian up to {off:.4f} degrees from the longitude")
     events = subprocess.run([*command, *EVENTS, "--csv"], capture_output=True, text=True, check=True).stdout
     event_count = events.count("\n") - 1
     if not 2900 <= event_count <= 3200:
-        failures.append(f"{source}: {event_count} events in a year")
+        fail(f"{source}: {event_count} events in a year")
     return {
         "year": year,
         "meridians": [float(row[1]) for row in rows[1:]],
@@ -112,10 +102,6 @@ def time_source(program, source, failures):
         "events one thread": best_wall_seconds([*command, *EVENTS, "--csv", "--threads", "1"], 5),
         "event count": event_count,
     }
-
-
-def has_jpl(program):
-    return subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr == ""
 
 
 def met(value, goal, below=True):
@@ -196,29 +182,25 @@ def readme_table(sources, theirs, inside, mixes):
 def main():
     program, benchmarks, maths_calls = sys.argv[1:4]
     readme = sys.argv[4] if len(sys.argv) > 4 else None
-    failures = []
     load = os.getloadavg()[0]
 
     names = ["short", "jpl"] if has_jpl(program) else ["short"]
-    memory = {name: peak_bytes([program, "--ephemeris", name, *MILLION, "--threads", "15"]) for name in names}
-    sources = {name: time_source(program, name, failures) for name in names}
+    # A child's ru_maxrss counts the pages it shared with this process before it became the program, so
+    # the memory is measured before the script holds anything large.
+    memory = {name: peak_bytes([program, "--ephemeris", name, *MILLION, *EVERY_COLUMN])[0] for name in names}
+    sources = {name: time_source(program, name) for name in names}
     for name in names:
         sources[name]["memory"] = memory[name]
     theirs, meridians = pyephem_year()
     if len(meridians) != ROWS:
-        failures.append(f"PyEphem computed {len(meridians)} rows")
+        fail(f"PyEphem computed {len(meridians)} rows")
     for name, source in sources.items():
         largest = max(abs((math.degrees(meridians[i]) - source["meridians"][i] + 180) % 360 - 180)
                       for i in range(0, ROWS, 1000))
         if largest > 1.5:
-            failures.append(f"PyEphem's cmlII and {name}'s cm2 differ by up to {largest:.2f} degrees")
+            fail(f"PyEphem's cmlII and {name}'s cm2 differ by up to {largest:.2f} degrees")
 
-    result = subprocess.run([benchmarks, "--benchmark_format=json", "--benchmark_repetitions=5",
-                             "--benchmark_report_aggregates_only=true"], capture_output=True, text=True, check=True,
-                            env=maths_call_environment(maths_calls))
-    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}
-    inside = {b["run_name"]: b["real_time"] * unit[b["time_unit"]]
-              for b in json.loads(result.stdout)["benchmarks"] if b["aggregate_name"] == "median"}
+    inside = benchmark_medians(benchmarks, maths_call_environment(maths_calls))
     with open(maths_calls) as counts:
         mixes = json.load(counts)
 
@@ -231,7 +213,7 @@ def main():
     if readme:
         write_table(readme, WRITER, table)
         print(f"wrote the table into {readme}")
-    return finish(failures)
+    return finish()
 
 
 if __name__ == "__main__":

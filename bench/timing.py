@@ -1,7 +1,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """What the timing scripts of make bench share: the best wall time of a few
-runs of a command, the counts of the maths calls for the floors, and the end
-of a run that reports its failures."""
+runs of a command, the medians of a Google Benchmark program and the counts
+of the maths calls for the floors; their
+checks and the end of a run are tests/support/checks.py's."""
 import json
 import math
 import os
@@ -20,11 +21,14 @@ def best_wall_seconds(command, runs):
     return best
 
 
-def finish(failures):
-    """Prints each failure; the exit status of the run."""
-    for failure in failures:
-        print("FAIL", failure)
-    return 1 if failures else 0
+def benchmark_medians(program, environment):
+    """Each benchmark of a Google Benchmark program, its median real time over five repetitions, seconds."""
+    result = subprocess.run([program, "--benchmark_format=json", "--benchmark_repetitions=5",
+                             "--benchmark_report_aggregates_only=true"],
+                            capture_output=True, text=True, check=True, env=environment)
+    unit = {"ns": 1e-9, "us": 1e-6, "ms": 1e-3}
+    return {b["run_name"]: b["real_time"] * unit[b["time_unit"]]
+            for b in json.loads(result.stdout)["benchmarks"] if b["aggregate_name"] == "median"}
 
 
 def maths_call_environment(path):

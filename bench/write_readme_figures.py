@@ -2,9 +2,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the figures that `make bench` measured into the README.
 
-Each figure of the README that a run measures stands in a block between
-<!-- make bench: NAME --> and <!-- end of make bench: NAME -->, which this
-script writes anew from FIGURES/NAME.json:
+Each figure of the README that a run measures stands in a block between the
+marker lines of the script that measured it (tests/support/readme_tables.py),
+which this script writes anew from FIGURES/NAME.json:
 
 - speed: bench/time_pyephem.py (the computation, the piped cycle, a thousand
   dates against PyEphem, the start-up and the libraries it loads);
@@ -16,11 +16,12 @@ Usage: write_readme_figures.py README.md FIGURES-FOLDER
 """
 import json
 import os
-import re
 import sys
 import textwrap
 
-from timing import mix_in_words
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "support"))
+from readme_tables import write_table  # noqa: E402
+from timing import mix_in_words  # noqa: E402
 
 WIDTH = 100  # the README's line length, for the sentences above the tables
 
@@ -106,24 +107,17 @@ def accuracy(figures):
     return lines
 
 
-BLOCKS = {"speed": speed, "memory": memory, "accuracy": accuracy}
+# Each block: the script that measured its figures, and what writes them.
+BLOCKS = {"speed": ("bench/time_pyephem.py", speed), "memory": ("bench/peak_memory.py", memory),
+          "accuracy": ("tests/accuracy/compare_with_ephem.py", accuracy)}
 
 
 def main():
     readme_path, folder = sys.argv[1], sys.argv[2]
-    with open(readme_path, encoding="utf-8") as file:
-        readme = file.read()
-    for name, write in BLOCKS.items():
+    for name, (measurer, write) in BLOCKS.items():
         with open(os.path.join(folder, f"{name}.json"), encoding="utf-8") as file:
             figures = json.load(file)
-        start, end = f"<!-- make bench: {name} -->", f"<!-- end of make bench: {name} -->"
-        pattern = re.compile(re.escape(start) + r".*?" + re.escape(end), re.DOTALL)
-        if len(pattern.findall(readme)) != 1:
-            raise SystemExit(f"{readme_path}: no single block for the figures '{name}'")
-        block = "\n".join([start, "", *write(figures), "", end])
-        readme = pattern.sub(lambda _: block, readme)
-    with open(readme_path, "w", encoding="utf-8") as file:
-        file.write(readme)
+        write_table(readme_path, measurer, "\n".join(["", *write(figures), ""]))
     print(f"{readme_path}: figures written: {', '.join(BLOCKS)}")
 
 

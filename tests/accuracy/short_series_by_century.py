@@ -24,6 +24,9 @@ import ephem
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from compare_with_ephem import angle_difference, truth  # noqa: E402
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import fail, finish  # noqa: E402
+
 # The span jupiter-tables vouches for with the short series, and the bounds
 # that hold within it; the man page gives the same figures.
 VOUCHED_YEARS = (1400, 2300)
@@ -66,7 +69,6 @@ def main():
     every_century = "--all" in sys.argv
     rng = random.Random(2000)
     first, last = (0, 99) if every_century else (VOUCHED_YEARS[0] // 100 - 3, VOUCHED_YEARS[1] // 100 + 2)
-    failed = []
     print("century  " + "  ".join(f"{name:>8}" for name in BOUNDS) + "   (largest errors: degrees, AU)")
     for century in range(first, last + 1):
         largest = dict.fromkeys(BOUNDS, 0.0)
@@ -75,11 +77,9 @@ def main():
                 largest[name] = max(largest[name], error)
                 inside = VOUCHED_YEARS[0] <= instant.year < VOUCHED_YEARS[1]
                 if inside and error > BOUNDS[name]:
-                    failed.append(f"FAIL {name}: {error:.4f} > {BOUNDS[name]} at {instant}")
+                    fail(f"{name}: {error:.4f} > {BOUNDS[name]} at {instant}")
         print(f"{century * 100:>5}s  " + "  ".join(f"{largest[name]:8.4f}" for name in BOUNDS))
-    for line in failed:
-        print(line)
-    return 1 if failed else 0
+    return finish()
 
 
 if __name__ == "__main__":

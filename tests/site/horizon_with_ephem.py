@@ -25,6 +25,7 @@ the site's part of the computation is compared:
 Usage: horizon_with_ephem.py PATH-TO-SITE-PROBE
 """
 import math
+import os
 import random
 import subprocess
 import sys
@@ -32,6 +33,9 @@ import sys
 import ephem
 
 from sites import SITES, wrapped
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, fail, finish  # noqa: E402
 
 INSTANTS = 50
 UNIX_EPOCH_IN_DUBLIN_DAYS = 25567.5  # PyEphem counts days from 1899-12-31 12:00 UT
@@ -86,7 +90,7 @@ def main():
     # with its answers; PyEphem is then asked again with the same air.
     rows = probe(sys.argv[1], lines)
     worst = {key: 0.0 for key in TOLERANCE}
-    compared, failures = 0, []
+    compared = 0
     for (name, site, milliseconds, jupiter, sun), row in zip(cases, rows):
         alt, az, sun_alt, ra_hours, dec, elongation, pressure, temperature = row
         seen = ephem.Jupiter(observer(site, milliseconds, pressure, temperature))
@@ -104,19 +108,15 @@ def main():
         for key, difference in differences.items():
             worst[key] = max(worst[key], abs(difference))
             if abs(difference) > TOLERANCE[key]:
-                failures.append("%s %s %s: %s differs by %.4f degrees" % (
+                fail("%s %s %s: %s differs by %.4f degrees" % (
                     name, ephem.Date(milliseconds / MILLISECONDS_PER_DAY + UNIX_EPOCH_IN_DUBLIN_DAYS),
                     "alt %.1f" % truth_alt, key, difference))
     print("%d instants at %d sites, Jupiter above %g degrees at %d" % (
         INSTANTS, len(SITES), LOWEST_COMPARED_ALTITUDE, compared))
     for key in TOLERANCE:
         print("  %-10s largest difference %.5f degrees (tolerance %g)" % (key, worst[key], TOLERANCE[key]))
-    for failure in failures:
-        print("FAIL " + failure)
-    if compared < INSTANTS:
-        print("FAIL too few instants with Jupiter high enough to compare")
-        return 1
-    return 1 if failures else 0
+    check(compared >= INSTANTS, "too few instants with Jupiter high enough to compare")
+    return finish()
 
 
 if __name__ == "__main__":

@@ -27,12 +27,16 @@ Usage: observer_with_ephem.py PATH-TO-JUPITER-TABLES
 """
 import json
 import math
+import os
 import subprocess
 import sys
 
 import ephem
 
 from sites import SITES, wrapped
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
+from checks import check, finish  # noqa: E402
 
 NIGHT_SITES = dict(SITES, Helsinki=(60.17, 24.94, 20))
 # 50 instants, 292.2 days apart: every season, every hour, a whole turn of Jupiter's orbit and more.
@@ -43,14 +47,6 @@ TOLERANCE = {"jpl": {"alt": 0.02, "az": 0.02, "sun_alt": 0.02, "ra": 0.005, "dec
 NIGHTS = ["2019-06-20", "2019-11-24", "2020-01-16", "2020-12-20", "2022-03-20", "2023-12-21", "2024-05-25",
           "2025-09-22", "2026-07-22", "2026-12-24"]
 EVENT_TOLERANCE_SECONDS = 30
-
-FAILURES = []
-
-
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
-
 
 def tables(program, *arguments):
     result = subprocess.run([program, *arguments, "--json"], capture_output=True, text=True, timeout=120)
@@ -204,9 +200,7 @@ def main():
     sky_columns(program)
     nights(program)
     berlin_example(program)
-    for failure in FAILURES:
-        print("FAIL", failure)
-    return 1 if FAILURES else 0
+    return finish()
 
 
 if __name__ == "__main__":

@@ -1,18 +1,24 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""The checks of a test script: each failed one is kept with its message,
-and the run ends by printing them and a summary."""
+"""The checks of a test or bench script: each failed one is kept with its
+message, and the run ends by printing them and, if the script has one, a
+summary."""
 
 FAILURES = []
 
 
+def fail(message):
+    FAILURES.append(message)
+
+
 def check(condition, message):
     if not condition:
-        FAILURES.append(message)
+        fail(message)
 
 
-def finish(summary):
+def finish(summary=None):
     """Prints the failures and the summary; the exit status of the run."""
     for failure in FAILURES:
         print("FAIL", failure)
-    print(f"{summary}; {len(FAILURES)} failures")
+    if summary is not None:
+        print(f"{summary}; {len(FAILURES)} failures")
     return 1 if FAILURES else 0

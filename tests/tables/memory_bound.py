@@ -15,6 +15,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checks import check, finish  # noqa: E402
+from position_sources import has_jpl  # noqa: E402
 
 MILLION = ["--from", "2026-01-01T00:00Z", "--to", "2026-12-14T05:19:30Z", "--step", "30s"]
 TENTH = ["--from", "2026-01-01T00:00Z", "--to", "2026-02-04T17:19:30Z", "--step", "30s"]
@@ -36,8 +37,7 @@ def peak_bytes(command):
 
 def main():
     program = sys.argv[1]
-    jpl = subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr == ""
-    for source in ["short", "jpl"] if jpl else ["short"]:
+    for source in ["short", "jpl"] if has_jpl(program) else ["short"]:
         peak, rows = peak_bytes([program, "--ephemeris", source, *MILLION, *EVERY_COLUMN])
         shorter, shorter_rows = peak_bytes([program, "--ephemeris", source, *TENTH, *EVERY_COLUMN])
         print(f"{source}: {rows} rows of every column, peak {peak / 1e6:.1f} MB; {shorter_rows} rows, "

@@ -16,6 +16,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from checks import check, finish  # noqa: E402
+from position_sources import has_jpl  # noqa: E402
 
 DIGESTS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "outputs_before_threads.sha256")
 SITE = "--site=52.52,13.405,34"
@@ -42,10 +43,6 @@ LISTINGS = [
 ]
 FORMATS = ["", "--csv", "--json"]
 THREADS = ["1", "2", "15"]
-
-
-def has_jpl(program):
-    return subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr == ""
 
 
 def digest(program, arguments, threads=None):

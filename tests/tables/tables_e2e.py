@@ -19,6 +19,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "support"))
 from piped_report import printed_reports  # noqa: E402
+from position_sources import has_jpl  # noqa: E402
 
 FAILURES = []
 
@@ -176,7 +177,7 @@ def interrupts(program, threads):
 def too_many_open_files(program):
     """Threads that cannot all open the ephemeris files: status 1 and the reason after whole rows, never
     rows from another source than the main thread's."""
-    if subprocess.run([program, "--ephemeris", "jpl", "--at", "now"], capture_output=True, text=True).stderr:
+    if not has_jpl(program):
         return  # built without the precise ephemeris
     if os.environ.get("JUPITER_SANITIZED") in ("1", "ON", "TRUE", "true"):
         return  # the sanitizers' runtime needs descriptors of its own to check memory, and errs without them

@@ -2,7 +2,7 @@
 // The moons' places against Meeus, Astronomical Algorithms (2nd ed., 1998),
 // chapter 44: the worked Example 44.b and the conjunctions of the chapter's
 // exercise. Jupiter's position comes from the complete VSOP87B series, as
-// tests/moons/jupiter_from_vsop87.mjs prints it from the npm package
+// tests/ephemeris/moons/jupiter_from_vsop87.mjs prints it from the npm package
 // astronomia 4.2.0; its pole from the IAU's formula.
 #include <gtest/gtest.h>
 

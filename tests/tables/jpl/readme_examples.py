@@ -11,8 +11,12 @@ Usage: readme_examples.py PATH-TO-JUPITER-TABLES PATH-TO-README
 """
 import re
 import shlex
+import os
 import subprocess
 import sys
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from checks import check, fail, finish  # noqa: E402
 
 # A code block of one command, then a code block of what it prints.
 EXAMPLE = re.compile(r"```\n(jupiter-tables [^`]*?)\n```\n```\n(.*?)\n```", re.S)
@@ -22,7 +26,7 @@ def main():
     program, readme = sys.argv[1:3]
     with open(readme, encoding="utf-8") as file:
         examples = EXAMPLE.findall(file.read())
-    failures = []
+    check(examples, "the README shows no example with its output")
     for command, shown in examples:
         arguments = shlex.split(command.replace("\\\n", " "))[1:]
         printed = subprocess.run([program, *arguments], capture_output=True, text=True, timeout=60).stdout
@@ -31,12 +35,9 @@ def main():
         if expected[-1] == "...":
             expected, lines = expected[:-1], lines[:len(expected) - 1]
         if lines != expected:
-            failures.append(f"{command}\nprints\n" + "\n".join(lines) + "\nwhere the README shows\n" +
-                            "\n".join(expected))
-    for failure in failures:
-        print("FAIL", failure)
-    print(f"{len(examples)} examples with their output, {len(failures)} differ")
-    return 1 if failures or not examples else 0
+            fail(f"{command}\nprints\n" + "\n".join(lines) + "\nwhere the README shows\n" +
+                 "\n".join(expected))
+    return finish(f"{len(examples)} examples with their output")
 
 
 if __name__ == "__main__":

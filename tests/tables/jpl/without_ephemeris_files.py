@@ -17,16 +17,13 @@ import subprocess
 import sys
 import tempfile
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from checks import check, finish  # noqa: E402
+
 DEBIAN_FILES = "/usr/share/libswe/ephe"
 # Eleven instants 1900-2100; and the quantities compared, with their bounds.
 SPAN = ["--from", "1900-01-01T00:00Z", "--to", "2100-01-02T00:00Z", "--step", "7305d"]
 ANGLES = ["cm1", "cm2", "cm3", "pa", "de", "ds"]
-FAILURES = []
-
-
-def check(condition, message):
-    if not condition:
-        FAILURES.append(message)
 
 
 def run(program, files_path):
@@ -73,9 +70,7 @@ def main():
                   f"{distance:.1e} AU of the full answer")
             check(angles <= angle_bound and distance <= distance_bound,
                   f"{source}: {angles:.2f} arcsec and {distance:.1e} AU from the full answer")
-    for failure in FAILURES:
-        print("FAIL", failure)
-    return 1 if FAILURES else 0
+    return finish()
 
 
 if __name__ == "__main__":

@@ -20,6 +20,7 @@
 
 #include "ephemeris/positions/PositionSource.h"
 #include "observing/SkyBodies.h"
+#include "timekeeping/TimeUnits.h"
 
 namespace jupiter::observing {
 
@@ -35,7 +36,7 @@ public:
     SkyBodies at(double milliseconds);
 
     // The spacing of the nodes.
-    static constexpr std::int64_t nodeSpacingMilliseconds = 4 * 86'400'000LL;
+    static constexpr std::int64_t nodeSpacingMilliseconds = 4 * timekeeping::millisecondsPerDay;
 
 private:
     const SkyBodies& node(std::int64_t index);

@@ -21,5 +21,7 @@ inline constexpr double daysPerJulianCentury = 36525;
 inline constexpr double julianDayOfJ2000 = 2451545;  // 2000 January 1.5 (TT)
 // The Julian day of the noon of 1970 January 1, the Unix epoch's day (JD 2440588.0).
 inline constexpr std::int64_t julianDayOfUnixEpochNoon = 2440588;
+// The Julian date of the Unix epoch itself, 1970 January 1, 0h (JD 2440587.5).
+inline constexpr double julianDateOfUnixEpoch = static_cast<double>(julianDayOfUnixEpochNoon) - 0.5;
 
 }  // namespace jupiter::timekeeping

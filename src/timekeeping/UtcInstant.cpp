@@ -95,12 +95,8 @@ DayAndTime splitIntoDayAndTime(UtcInstant instant) {
     constexpr std::int64_t exactInADouble = std::int64_t{1} << 53;
     const std::int64_t ms = instant.millisecondsFromUnixEpoch;
     if (ms <= -exactInADouble || ms >= exactInADouble) return splitIntoDayAndTime(static_cast<double>(ms));
-    std::int64_t days = ms / millisecondsPerDay, rest = ms % millisecondsPerDay;
-    if (rest < 0) {
-        rest += millisecondsPerDay;
-        --days;
-    }
-    return {days, static_cast<double>(rest) / static_cast<double>(millisecondsPerSecond)};
+    const WholeDaysAndMilliseconds split = splitIntoWholeDays(ms);
+    return {split.days, static_cast<double>(split.milliseconds) / static_cast<double>(millisecondsPerSecond)};
 }
 
 DayAndTime splitIntoDayAndTime(double milliseconds) {
@@ -191,13 +187,7 @@ void appendDate(std::string& out, CivilDate date) {
 }
 
 void appendInstant(std::string& out, UtcInstant instant) {
-    const std::int64_t ms = instant.millisecondsFromUnixEpoch;
-    std::int64_t days = ms / millisecondsPerDay;
-    std::int64_t rest = ms % millisecondsPerDay;
-    if (rest < 0) {
-        rest += millisecondsPerDay;
-        --days;
-    }
+    const auto [days, rest] = splitIntoWholeDays(instant.millisecondsFromUnixEpoch);
     // YYYY-MM-DDTHH:MM:SS[.mmm]Z, its length known first, written in place
     // in the text: nothing is read back from a scratch field whose stores
     // have not landed.

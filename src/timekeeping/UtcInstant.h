@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "timekeeping/CivilTime.h"
+#include "timekeeping/TimeUnits.h"
 
 namespace jupiter::timekeeping {
 
@@ -21,6 +22,21 @@ struct UtcInstant {
 // The years an instant may fall in, in UTC.
 inline constexpr int earliestYear = 0;
 inline constexpr int latestYear = 9999;
+
+// Whole milliseconds as whole days and the milliseconds since the last 0h,
+// by integer division rounded towards minus infinity.
+struct WholeDaysAndMilliseconds {
+    std::int64_t days = 0;
+    std::int64_t milliseconds = 0;  // 0 to below a day's 86 400 000
+};
+constexpr WholeDaysAndMilliseconds splitIntoWholeDays(std::int64_t milliseconds) {
+    std::int64_t days = milliseconds / millisecondsPerDay, rest = milliseconds % millisecondsPerDay;
+    if (rest < 0) {
+        rest += millisecondsPerDay;
+        --days;
+    }
+    return {days, rest};
+}
 
 // The UTC day (from 1970-01-01) and the seconds since its 0h.
 struct DayAndTime {

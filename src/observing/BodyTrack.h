@@ -35,6 +35,11 @@ public:
     // The vectors at a UTC time (milliseconds from 1970).
     SkyBodies at(double milliseconds);
 
+    // TT - UT in seconds at a UTC time, as the track takes it.
+    double terrestrialMinusUniversalSeconds(double milliseconds) const {
+        return terrestrialMinusUniversal_(milliseconds);
+    }
+
     // The spacing of the nodes.
     static constexpr std::int64_t nodeSpacingMilliseconds = 4 * timekeeping::millisecondsPerDay;
 

@@ -38,7 +38,7 @@ public:
             NightRow row;
             row.utc = {static_cast<std::int64_t>(night.fromMilliseconds)};
             row.evening = timekeeping::civilDateFromUnixDays(evening);
-            row.events = observing::nightEvents(bodies_, terrestrialMinusUniversalSeconds_, site, limits, night);
+            row.events = observing::nightEvents(bodies_, site, limits, night);
             row.times = &request_.observer.times;
             if (!request_.observer.visible || row.events.window) writer_.writeRow(block, row);
         }

@@ -43,13 +43,6 @@ using Fault = InstantSyntaxError::Fault;
 
 [[noreturn]] void refuseForm(std::string_view text) { refuse(text, acceptedForms, Fault::form); }
 
-// `count` decimal digits of a value that has no more.
-void appendDigits(std::string& out, std::int64_t value, int count) {
-    char field[4];
-    for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
-    out.append(field, static_cast<std::size_t>(count));
-}
-
 // YYYY-MM-DD at the start of the text; whether the date exists is checked apart.
 CivilDate readDate(std::string_view text, std::size_t& position) {
     CivilDate date;
@@ -176,6 +169,12 @@ std::string formatInstant(UtcInstant instant) {
     std::string text;
     appendInstant(text, instant);
     return text;
+}
+
+void appendDigits(std::string& out, std::int64_t value, int count) {
+    char field[largestAppendedDigits];
+    for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
+    out.append(field, static_cast<std::size_t>(count));
 }
 
 void appendDate(std::string& out, CivilDate date) {

@@ -96,6 +96,11 @@ UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUn
 // or has no zone.
 UtcInstant parseInstant(std::string_view text);
 
+// `count` decimal digits, 1 to largestAppendedDigits, of a value from 0 that
+// has no more, with leading zeros.
+inline constexpr int largestAppendedDigits = 5;
+void appendDigits(std::string& out, std::int64_t value, int count);
+
 // YYYY-MM-DD, for a year from 0000 to 9999.
 void appendDate(std::string& out, CivilDate date);
 

@@ -14,18 +14,12 @@ namespace {
 using Milliseconds = std::chrono::duration<std::int64_t, std::milli>;
 
 constexpr int largestFourDigitYear = 9999;
-constexpr int expandedYearDigits = 5;  // ISO 8601's expanded years, with a sign
+constexpr int expandedYearDigits = largestAppendedDigits;  // ISO 8601's expanded years, with a sign
 
 const char* const expectedForm = "expected a local date and time such as 2026-12-23T21:30 or 2026-12-23T21:30:15.5";
 
 date::year_month_day calendarDate(const LocalDateTime& time) {
     return date::year{time.year} / static_cast<unsigned>(time.month) / static_cast<unsigned>(time.day);
-}
-
-void appendDigits(std::string& out, std::int64_t value, int count) {
-    char field[5];
-    for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
-    out.append(field, static_cast<std::size_t>(count));
 }
 
 }  // namespace

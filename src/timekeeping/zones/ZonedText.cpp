@@ -3,6 +3,7 @@
 
 #include <cstdlib>
 
+#include "timekeeping/UtcInstant.h"
 #include "timekeeping/zones/ZoneError.h"
 
 namespace jupiter::timekeeping::zones {
@@ -16,22 +17,17 @@ constexpr int secondsPerHour = 3600;
 constexpr std::int64_t earliestInstant = -62167219200000;
 constexpr std::int64_t latestInstant = 253402300799999;
 
-void appendTwoDigits(std::string& out, int value) {
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
-}
-
 }  // namespace
 
 void appendOffset(std::string& out, int offsetSeconds) {
     out += offsetSeconds < 0 ? '-' : '+';
     const int magnitude = std::abs(offsetSeconds);
-    appendTwoDigits(out, magnitude / secondsPerHour);
+    appendDigits(out, magnitude / secondsPerHour, 2);
     out += ':';
-    appendTwoDigits(out, magnitude % secondsPerHour / secondsPerMinute);
+    appendDigits(out, magnitude % secondsPerHour / secondsPerMinute, 2);
     if (const int seconds = magnitude % secondsPerMinute; seconds != 0) {
         out += ':';
-        appendTwoDigits(out, seconds);
+        appendDigits(out, seconds, 2);
     }
 }
 

@@ -7,6 +7,7 @@ namespace jupiter::timekeeping {
 
 inline constexpr std::int64_t secondsPerMinute = 60;
 inline constexpr std::int64_t minutesPerHour = 60;
+inline constexpr std::int64_t secondsPerHour = minutesPerHour * secondsPerMinute;  // 3600
 inline constexpr std::int64_t hoursPerDay = 24;
 inline constexpr std::int64_t minutesPerDay = minutesPerHour * hoursPerDay;  // 1440
 inline constexpr double secondsPerDay = 86400;                              // a day of Universal Time or TT

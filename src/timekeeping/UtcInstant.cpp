@@ -151,10 +151,14 @@ std::int64_t WrittenTime::millisecondsAtItsOffset() const {
     return millisecondsAsIfUtc() - zoneOffsetMinutes.value() * millisecondsPerMinute;
 }
 
+bool inWrittenYears(UtcInstant instant) {
+    const int utcYear = civilDateFromUnixDays(splitIntoDayAndTime(instant).daysFromUnixEpoch).year;
+    return utcYear >= earliestYear && utcYear <= latestYear;
+}
+
 UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUnixEpoch) {
     const UtcInstant instant{millisecondsFromUnixEpoch};
-    const int utcYear = civilDateFromUnixDays(splitIntoDayAndTime(instant).daysFromUnixEpoch).year;
-    if (utcYear < earliestYear || utcYear > latestYear) refuse(text, "the year in UTC must be 0000 to 9999");
+    if (!inWrittenYears(instant)) refuse(text, "the year in UTC must be 0000 to 9999");
     return instant;
 }
 

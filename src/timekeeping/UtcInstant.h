@@ -86,6 +86,9 @@ WrittenTime parseWrittenTime(std::string_view text);
 // YYYY-MM-DD alone, a date that exists. Throws InstantSyntaxError otherwise.
 CivilDate parseWrittenDate(std::string_view text);
 
+// Whether the instant falls in the years earliestYear to latestYear in UTC.
+bool inWrittenYears(UtcInstant instant);
+
 // The instant, refused (InstantSyntaxError naming `text`) outside the years
 // 0000 to 9999 in UTC.
 UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUnixEpoch);

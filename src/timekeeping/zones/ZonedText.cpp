@@ -3,19 +3,12 @@
 
 #include <cstdlib>
 
+#include "timekeeping/TimeUnits.h"
 #include "timekeeping/UtcInstant.h"
 #include "timekeeping/zones/ZoneError.h"
 
 namespace jupiter::timekeeping::zones {
 namespace {
-
-constexpr int secondsPerMinute = 60;
-constexpr int secondsPerHour = 3600;
-
-// The first and last instants the program writes: 0000-01-01T00:00Z and
-// 9999-12-31T23:59:59.999Z.
-constexpr std::int64_t earliestInstant = -62167219200000;
-constexpr std::int64_t latestInstant = 253402300799999;
 
 }  // namespace
 
@@ -25,7 +18,7 @@ void appendOffset(std::string& out, int offsetSeconds) {
     appendDigits(out, magnitude / secondsPerHour, 2);
     out += ':';
     appendDigits(out, magnitude % secondsPerHour / secondsPerMinute, 2);
-    if (const int seconds = magnitude % secondsPerMinute; seconds != 0) {
+    if (const std::int64_t seconds = magnitude % secondsPerMinute; seconds != 0) {
         out += ':';
         appendDigits(out, seconds, 2);
     }
@@ -52,7 +45,7 @@ std::int64_t readLocalTimeIn(std::string_view text, const Zone& zone) {
 
 std::int64_t readLocalTimeIn(const LocalDateTime& local, const Zone& zone) {
     const std::int64_t instant = zone.instantOf(local);
-    if (instant < earliestInstant || instant > latestInstant)
+    if (!inWrittenYears(UtcInstant{instant}))
         throw ZoneError("the time in UTC must fall in the years 0000 to 9999");
     return instant;
 }

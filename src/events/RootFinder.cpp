@@ -10,31 +10,6 @@ namespace {
 
 constexpr int largestRefinements = 100;
 
-// The zero of f between a and b, where f(a) and f(b) have opposite signs, by
-// the Illinois variant of regula falsi (M. Dowell and P. Jarratt, BIT 11,
-// 168, 1971): the end that stays twice in a row has its value halved, so a
-// curved function converges as fast as a straight one.
-double refine(const TimeFunction& f, double a, double fa, double b, double fb, double resolution) {
-    int side = 0;
-    for (int i = 0; i < largestRefinements && b - a > resolution; ++i) {
-        const double c = (a * fb - b * fa) / (fb - fa);
-        const double fc = f(c);
-        if (fc == 0) return c;
-        if ((fc < 0) == (fa < 0)) {
-            a = c;
-            fa = fc;
-            if (side == -1) fb /= 2;
-            side = -1;
-        } else {
-            b = c;
-            fb = fc;
-            if (side == 1) fa /= 2;
-            side = 1;
-        }
-    }
-    return std::fabs(fa) < std::fabs(fb) ? a : b;
-}
-
 bool wanted(const RootSearch& search, Direction direction) {
     return direction == Direction::rising ? search.wantRising : search.wantFalling;
 }
@@ -63,7 +38,7 @@ public:
         const bool rising = fa < 0 && fb >= 0, falling = fa > 0 && fb <= 0;
         const bool step = search_.largestStep == 0 || std::fabs(fb - fa) < search_.largestStep;
         if ((rising || falling) && step) {
-            add(fb == 0 ? b : refine(f_, a, fa, b, fb, search_.resolutionMilliseconds),
+            add(fb == 0 ? b : refineCrossing(f_, a, fa, b, fb, search_.resolutionMilliseconds),
                 rising ? Direction::rising : Direction::falling);
         } else if (search_.largestRate > 0 && fa != 0 && fb != 0 && (fa < 0) == (fb < 0)) {
             const auto inside =
@@ -71,8 +46,8 @@ public:
             if (!inside) return;
             const auto [m, fm] = *inside;
             const Direction first = fa > 0 ? Direction::falling : Direction::rising;
-            add(refine(f_, a, fa, m, fm, search_.resolutionMilliseconds), first);
-            add(refine(f_, m, fm, b, fb, search_.resolutionMilliseconds),
+            add(refineCrossing(f_, a, fa, m, fm, search_.resolutionMilliseconds), first);
+            add(refineCrossing(f_, m, fm, b, fb, search_.resolutionMilliseconds),
                 first == Direction::rising ? Direction::falling : Direction::rising);
         }
     }
@@ -88,6 +63,31 @@ private:
 };
 
 }  // namespace
+
+// The zero of f between a and b, where f(a) and f(b) have opposite signs, by
+// the Illinois variant of regula falsi (M. Dowell and P. Jarratt, BIT 11,
+// 168, 1971): the end that stays twice in a row has its value halved, so a
+// curved function converges as fast as a straight one.
+double refineCrossing(const TimeFunction& f, double a, double fa, double b, double fb, double resolution) {
+    int side = 0;
+    for (int i = 0; i < largestRefinements && b - a > resolution; ++i) {
+        const double c = (a * fb - b * fa) / (fb - fa);
+        const double fc = f(c);
+        if (fc == 0) return c;
+        if ((fc < 0) == (fa < 0)) {
+            a = c;
+            fa = fc;
+            if (side == -1) fb /= 2;
+            side = -1;
+        } else {
+            b = c;
+            fb = fc;
+            if (side == 1) fa /= 2;
+            side = 1;
+        }
+    }
+    return std::fabs(fa) < std::fabs(fb) ? a : b;
+}
 
 std::vector<std::vector<Crossing>> findCrossingsOfEach(const TimeFunctions& functions, std::size_t count,
                                                        const RootSearch& search) {

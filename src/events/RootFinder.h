@@ -46,6 +46,12 @@ struct RootSearch {
     double largestRate = 0;  // 0: none known
 };
 
+// The zero of f between a and b (a < b), where f(a) = fa and f(b) = fb have
+// opposite signs and neither is zero, to within `resolution` milliseconds: the
+// refinement that every bracket of a search gets, for a caller that holds a
+// bracket already.
+double refineCrossing(const TimeFunction& f, double a, double fa, double b, double fb, double resolution);
+
 // Every crossing in the range, in order of time. A zero at a grid point is
 // that point, found once; a zero at the start counts in the direction the
 // function goes on in.

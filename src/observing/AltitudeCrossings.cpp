@@ -96,17 +96,10 @@ AltitudePassages altitudePassages(const events::TimeFunction& altitudeDegrees, d
     for (std::size_t i = 1; i < bounds.size(); ++i) {
         const Bound a = bounds[i - 1], b = bounds[i];
         if ((a.height > 0) == (b.height > 0) || !(a.milliseconds < b.milliseconds)) continue;
-        // The root finder starts from the two bounds, whose heights are known.
-        const auto between = [&](double t) {
-            return t == a.milliseconds ? a.height : t == b.milliseconds ? b.height : height(t);
-        };
-        events::RootSearch search;
-        search.fromMilliseconds = a.milliseconds;
-        search.toMilliseconds = b.milliseconds;
-        search.gridMilliseconds = b.milliseconds - a.milliseconds;
-        search.resolutionMilliseconds = resolutionMilliseconds;
-        const std::vector<events::Crossing> found = events::findCrossings(between, search);
-        passages.crossings.insert(passages.crossings.end(), found.begin(), found.end());
+        // The two bounds, whose heights are known, bracket the crossing.
+        const double t = events::refineCrossing(height, a.milliseconds, a.height, b.milliseconds, b.height,
+                                                resolutionMilliseconds);
+        passages.crossings.push_back({t, a.height < 0 ? events::Direction::rising : events::Direction::falling});
     }
     return passages;
 }

@@ -6,7 +6,7 @@
 // A body culminates where its hour angle is 0 (upper culmination, on the
 // meridian) or 180 degrees (lower): the zeros of the sine of the hour angle,
 // which goes from negative to positive at the upper and back at the lower.
-// They lie about 12 hours apart, so a grid of 2 hours cannot hide two of them.
+// They lie about 12 hours apart, so a grid of 3 hours cannot hide two of them.
 // Between two consecutive culminations the altitude moves one way, so it
 // passes a given altitude at most once there, and the culminations bracket
 // each crossing; with no change of sign the body stays above or below it.

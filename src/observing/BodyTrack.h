@@ -20,6 +20,7 @@
 
 #include "ephemeris/positions/PositionSource.h"
 #include "observing/SkyBodies.h"
+#include "timekeeping/TimeUnits.h"
 
 namespace jupiter::observing {
 
@@ -34,8 +35,13 @@ public:
     // The vectors at a UTC time (milliseconds from 1970).
     SkyBodies at(double milliseconds);
 
+    // TT - UT in seconds at a UTC time, as the track takes it.
+    double terrestrialMinusUniversalSeconds(double milliseconds) const {
+        return terrestrialMinusUniversal_(milliseconds);
+    }
+
     // The spacing of the nodes.
-    static constexpr std::int64_t nodeSpacingMilliseconds = 4 * 86'400'000LL;
+    static constexpr std::int64_t nodeSpacingMilliseconds = 4 * timekeeping::millisecondsPerDay;
 
 private:
     const SkyBodies& node(std::int64_t index);

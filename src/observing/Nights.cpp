@@ -48,10 +48,9 @@ std::int64_t eveningOfTheNightAt(double utcMilliseconds, double longitudeDegrees
     return static_cast<std::int64_t>(std::floor((meanTime - noonMilliseconds) / dayMilliseconds));
 }
 
-NightEvents nightEvents(BodyTrack& bodies, const TerrestrialMinusUniversal& terrestrialMinusUniversal,
-                        const site::Site& site, const ObservingLimits& limits, TimeSpan night) {
+NightEvents nightEvents(BodyTrack& bodies, const site::Site& site, const ObservingLimits& limits, TimeSpan night) {
     const double middle = (night.fromMilliseconds + night.toMilliseconds) / 2;
-    const NightSky sky(bodies, site, night, terrestrialMinusUniversal(middle));
+    const NightSky sky(bodies, site, night, bodies.terrestrialMinusUniversalSeconds(middle));
     const auto sunAltitude = [&](double t) { return sky.sunAltitude(t); };
     const auto jupiterAltitude = [&](double t) { return sky.jupiterAltitude(t); };
     const auto jupiterObserved = [&](double t) { return sky.jupiterObservedAltitude(t); };

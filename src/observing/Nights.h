@@ -39,9 +39,8 @@ struct NightEvents {
     std::optional<TimeSpan> window;
 };
 
-// The events of a night, the bodies' vectors from `bodies`; TT - UT is taken
-// at the middle of the night, from which it departs by under a second.
-NightEvents nightEvents(BodyTrack& bodies, const TerrestrialMinusUniversal& terrestrialMinusUniversal,
-                        const site::Site& site, const ObservingLimits& limits, TimeSpan night);
+// The events of a night, the bodies' vectors and TT - UT from `bodies`; TT - UT
+// is taken at the middle of the night, from which it departs by under a second.
+NightEvents nightEvents(BodyTrack& bodies, const site::Site& site, const ObservingLimits& limits, TimeSpan night);
 
 }  // namespace jupiter::observing

@@ -13,9 +13,7 @@ site::AstrometricVector astrometric(ephemeris::Vector3 v) { return {{v.x, v.y, v
 
 SkyBodies skyBodiesAt(const ephemeris::positions::PositionSource& source, double utcMilliseconds,
                       double terrestrialMinusUniversalSeconds) {
-    const timekeeping::DayCounts instant = timekeeping::dayCounts(
-        timekeeping::julianDaySplit(timekeeping::splitIntoDayAndTime(utcMilliseconds)),
-        terrestrialMinusUniversalSeconds);
+    const timekeeping::DayCounts instant = timekeeping::dayCountsAt(utcMilliseconds, terrestrialMinusUniversalSeconds);
     const ephemeris::positions::JupiterVectors vectors = source.jupiterVectorsAt(instant);
     const double julianDay = timekeeping::julianDayTT(instant);
     const ephemeris::Frame frame = source.frame();

@@ -2,13 +2,15 @@
 #include "site/Sky.h"
 
 #include "site/Angles.h"
+#include "timekeeping/TimeUnits.h"
+#include "timekeeping/UtcInstant.h"
 
 namespace jupiter::site {
 namespace {
 
-constexpr double julianDateOfUnixEpoch = 2440587.5;
-constexpr std::int64_t millisecondsPerDay = 86400000;
-constexpr double secondsPerDay = 86400;
+using timekeeping::julianDateOfUnixEpoch;
+using timekeeping::millisecondsPerDay;
+using timekeeping::secondsPerDay;
 
 // A body's apparent place in the CIRS, radians: deflected by the Sun and
 // aberrated by the observer's motion (ERFA's parameters say which observer).
@@ -34,12 +36,7 @@ struct JulianDates {
 };
 
 JulianDates julianDatesOf(Moment moment) {
-    std::int64_t days = moment.universalMilliseconds / millisecondsPerDay;
-    std::int64_t rest = moment.universalMilliseconds % millisecondsPerDay;
-    if (rest < 0) {
-        rest += millisecondsPerDay;
-        --days;
-    }
+    const auto [days, rest] = timekeeping::splitIntoWholeDays(moment.universalMilliseconds);
     JulianDates dates;
     dates.universal[0] = dates.terrestrial[0] = julianDateOfUnixEpoch + static_cast<double>(days);
     dates.universal[1] = static_cast<double>(rest) / static_cast<double>(millisecondsPerDay);
@@ -64,10 +61,8 @@ std::array<double, 3> unitVector(CirsPlace place) {
     return direction;
 }
 
-}  // namespace
-
-EarthOrbit earthOrbitAt(Moment moment) {
-    const JulianDates dates = julianDatesOf(moment);
+// ERFA's ephemeris of the Earth at the dates.
+EarthOrbit earthOrbitOn(const JulianDates& dates) {
     EarthOrbit orbit;
     double heliocentric[2][3];
     // The status only warns of a year outside 1900-2100.
@@ -76,10 +71,8 @@ EarthOrbit earthOrbitAt(Moment moment) {
     return orbit;
 }
 
-Sky skyAt(Moment moment) { return skyAt(moment, earthOrbitAt(moment)); }
-
-Sky skyAt(Moment moment, const EarthOrbit& orbit) {
-    const JulianDates dates = julianDatesOf(moment);
+// The sky at the dates, the Earth on the orbit given.
+Sky skyOn(const JulianDates& dates, const EarthOrbit& orbit) {
     const double tt1 = dates.terrestrial[0], tt2 = dates.terrestrial[1];
     Sky sky;
     EarthAtMoment& earth = sky.earth;
@@ -101,6 +94,17 @@ Sky skyAt(Moment moment, const EarthOrbit& orbit) {
     eraRxp(sky.geocentric.bpn, toEcliptic[2], sky.eclipticPoleCirs.data());
     return sky;
 }
+
+}  // namespace
+
+EarthOrbit earthOrbitAt(Moment moment) { return earthOrbitOn(julianDatesOf(moment)); }
+
+Sky skyAt(Moment moment) {
+    const JulianDates dates = julianDatesOf(moment);
+    return skyOn(dates, earthOrbitOn(dates));
+}
+
+Sky skyAt(Moment moment, const EarthOrbit& orbit) { return skyOn(julianDatesOf(moment), orbit); }
 
 Sky skyNear(const Sky& reference, Moment moment) {
     const JulianDates dates = julianDatesOf(moment);

@@ -15,11 +15,6 @@ using timekeeping::millisecondsPerSecond;
 
 constexpr std::string_view zeroMilliseconds = ".000";
 
-void appendTwoDigits(std::string& out, int value) {
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
-}
-
 // Before the Z or the offset, where a time on a whole second has no decimals.
 void appendZeroMillisecondsBefore(std::string& out, std::size_t end, timekeeping::UtcInstant instant) {
     if (instant.millisecondsFromUnixEpoch % millisecondsPerSecond == 0) out.insert(end, zeroMilliseconds);
@@ -53,9 +48,9 @@ void appendClockMinutes(std::string& out, timekeeping::UtcInstant instant, const
     const int offsetSeconds = writing.zone ? writing.zone->offsetSecondsAt(rounded) : 0;
     const timekeeping::zones::LocalDateTime clock =
         timekeeping::zones::localDateTimeFromWallClock(rounded + offsetSeconds * millisecondsPerSecond);
-    appendTwoDigits(out, clock.hour);
+    timekeeping::appendDigits(out, clock.hour, 2);
     out += ':';
-    appendTwoDigits(out, clock.minute);
+    timekeeping::appendDigits(out, clock.minute, 2);
 }
 
 int listedTimeWidth(const TimeWriting& writing, timekeeping::UtcInstant first, timekeeping::UtcInstant last) {

@@ -18,9 +18,10 @@ using ephemeris::moons::Moon;
 constexpr double marginDays = 1;
 
 double julianDayTTOf(UtcInstant instant, const TablesRequest& request) {
-    const double deltaT = request.givenTerrestrialMinusUniversalSeconds.value_or(
-        timekeeping::deltat::terrestrialMinusUniversal(instant).seconds);
-    return timekeeping::julianDayTT(timekeeping::dayCounts(timekeeping::julianDaySplit(instant), deltaT));
+    const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(instant);
+    const double deltaT =
+        terrestrialMinusUniversal(universalTime, request.givenTerrestrialMinusUniversalSeconds).seconds;
+    return timekeeping::julianDayTT(timekeeping::dayCountsAt(universalTime, deltaT));
 }
 
 RadioSources radioSourcesOf(const TablesRequest& request) {

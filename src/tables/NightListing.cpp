@@ -20,11 +20,7 @@ public:
     NightBlocks(const TablesRequest& request, const RunContext& run, ThreadKind thread)
         : request_(request),
           context_(run, request, thread),
-          terrestrialMinusUniversalSeconds_([this](double milliseconds) {
-              return terrestrialMinusUniversal(timekeeping::splitIntoDayAndTime(milliseconds), context_.ephemeris())
-                  .seconds;
-          }),
-          bodies_(context_.ephemeris().positions, terrestrialMinusUniversalSeconds_),
+          bodies_(context_.ephemeris().positions, terrestrialMinusUniversalSecondsOf(context_.ephemeris())),
           writer_(request.format, request.nightColumns) {}
 
     void produce(std::int64_t index, Block& block) override {
@@ -38,7 +34,7 @@ public:
             NightRow row;
             row.utc = {static_cast<std::int64_t>(night.fromMilliseconds)};
             row.evening = timekeeping::civilDateFromUnixDays(evening);
-            row.events = observing::nightEvents(bodies_, terrestrialMinusUniversalSeconds_, site, limits, night);
+            row.events = observing::nightEvents(bodies_, site, limits, night);
             row.times = &request_.observer.times;
             if (!request_.observer.visible || row.events.window) writer_.writeRow(block, row);
         }
@@ -52,7 +48,6 @@ public:
 private:
     const TablesRequest& request_;
     ThreadContext context_;
-    observing::TerrestrialMinusUniversal terrestrialMinusUniversalSeconds_;
     observing::BodyTrack bodies_;
     RowWriter<NightRow> writer_;
 };

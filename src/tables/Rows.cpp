@@ -9,11 +9,23 @@ namespace jupiter::tables {
 using timekeeping::deltat::DeltaTSource;
 using timekeeping::deltat::TerrestrialMinusUniversal;
 
-TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime universalTime, const Ephemeris& ephemeris) {
-    if (ephemeris.givenTerrestrialMinusUniversalSeconds)
-        return {*ephemeris.givenTerrestrialMinusUniversalSeconds, DeltaTSource::given};
-    if (ephemeris.terrestrialTimeByDay) return ephemeris.terrestrialTimeByDay->at(universalTime);
+TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime universalTime,
+                                                    std::optional<double> givenSeconds,
+                                                    timekeeping::deltat::TerrestrialTimeByDay* byDay) {
+    if (givenSeconds) return {*givenSeconds, DeltaTSource::given};
+    if (byDay) return byDay->at(universalTime);
     return timekeeping::deltat::terrestrialMinusUniversal(universalTime);
+}
+
+TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime universalTime, const Ephemeris& ephemeris) {
+    return terrestrialMinusUniversal(universalTime, ephemeris.givenTerrestrialMinusUniversalSeconds,
+                                     ephemeris.terrestrialTimeByDay);
+}
+
+std::function<double(double)> terrestrialMinusUniversalSecondsOf(const Ephemeris& ephemeris) {
+    return [&ephemeris](double milliseconds) {
+        return terrestrialMinusUniversal(timekeeping::splitIntoDayAndTime(milliseconds), ephemeris).seconds;
+    };
 }
 
 namespace {
@@ -33,8 +45,7 @@ EphemerisRow rowWithQuantities(UtcInstant utc, TerrestrialMinusUniversal terrest
 EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, bool physicalQuantities) {
     const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(utc);
     const TerrestrialMinusUniversal terrestrial = terrestrialMinusUniversal(universalTime, ephemeris);
-    const timekeeping::DayCounts instant =
-        timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), terrestrial.seconds);
+    const timekeeping::DayCounts instant = timekeeping::dayCountsAt(universalTime, terrestrial.seconds);
     EphemerisRow row = physicalQuantities
                            ? rowWithQuantities(utc, terrestrial, instant, ephemeris)
                            : EphemerisRow{.utc = utc, .terrestrialMinusUniversal = terrestrial};
@@ -44,8 +55,7 @@ EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, boo
 
 timekeeping::DayCounts dayCountsAt(double milliseconds, const Ephemeris& ephemeris) {
     const timekeeping::DayAndTime universalTime = timekeeping::splitIntoDayAndTime(milliseconds);
-    const double deltaT = terrestrialMinusUniversal(universalTime, ephemeris).seconds;
-    return timekeeping::dayCounts(timekeeping::julianDaySplit(universalTime), deltaT);
+    return timekeeping::dayCountsAt(universalTime, terrestrialMinusUniversal(universalTime, ephemeris).seconds);
 }
 
 double centralMeridianAt(double milliseconds, MeridianSystem system, const Ephemeris& ephemeris) {

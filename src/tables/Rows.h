@@ -3,6 +3,7 @@
 // The rows of the listings and how one is computed: the instant, then its
 // day counts and TT - UT, then the places of the position source, then the
 // physical quantities, each once.
+#include <functional>
 #include <optional>
 #include <string_view>
 
@@ -73,9 +74,18 @@ struct TransitRow : EphemerisRow {
 // the parts the Ephemeris asks for, for columns that need no more.
 EphemerisRow computeEphemerisRow(UtcInstant utc, const Ephemeris& ephemeris, bool physicalQuantities = true);
 
-// TT - UT at an instant: as given, or from the leap seconds and the model.
+// TT - UT at an instant: as given (--delta-t), or from the leap seconds and
+// the model, through the thread's record of the day where there is one.
+timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal(
+    timekeeping::DayAndTime universalTime, std::optional<double> givenSeconds,
+    timekeeping::deltat::TerrestrialTimeByDay* byDay = nullptr);
+// The same with what the Ephemeris gives.
 timekeeping::deltat::TerrestrialMinusUniversal terrestrialMinusUniversal(timekeeping::DayAndTime universalTime,
                                                                          const Ephemeris& ephemeris);
+
+// TT - UT in seconds at a UTC time between whole milliseconds, as the tracks
+// of the observer's sky take it; `ephemeris` must outlive the function.
+std::function<double(double utcMilliseconds)> terrestrialMinusUniversalSecondsOf(const Ephemeris& ephemeris);
 
 // The day counts of a time between whole milliseconds, with TT - UT.
 timekeeping::DayCounts dayCountsAt(double milliseconds, const Ephemeris& ephemeris);

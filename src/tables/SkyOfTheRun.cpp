@@ -11,9 +11,7 @@ SkyOfTheRun::SkyOfTheRun(const Ephemeris& ephemeris, std::optional<site::Site> s
     : source_(ephemeris.positions),
       site_(site),
       vectors_(vectors),
-      terrestrialMinusUniversal_([&ephemeris](double milliseconds) {
-          return terrestrialMinusUniversal(timekeeping::splitIntoDayAndTime(milliseconds), ephemeris).seconds;
-      }),
+      terrestrialMinusUniversal_(terrestrialMinusUniversalSecondsOf(ephemeris)),
       bodies_(ephemeris.positions, terrestrialMinusUniversal_) {}
 
 void SkyOfTheRun::resumeRun(std::int64_t firstMilliseconds, std::int64_t stepMilliseconds, std::int64_t index) {

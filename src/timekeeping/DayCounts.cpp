@@ -25,6 +25,14 @@ DayCounts dayCounts(JulianDaySplit universalTime, double terrestrialMinusUnivers
     return counts;
 }
 
+DayCounts dayCountsAt(DayAndTime universalTime, double terrestrialMinusUniversalSeconds) {
+    return dayCounts(julianDaySplit(universalTime), terrestrialMinusUniversalSeconds);
+}
+
+DayCounts dayCountsAt(double utcMilliseconds, double terrestrialMinusUniversalSeconds) {
+    return dayCountsAt(splitIntoDayAndTime(utcMilliseconds), terrestrialMinusUniversalSeconds);
+}
+
 double centuriesFromJ2000(const DayCounts& counts) { return counts.centuriesFrom1900 - 1; }
 
 double julianDayTT(const DayCounts& counts) { return julianDayOfJ2000 + counts.daysFromJ2000; }

@@ -28,6 +28,10 @@ JulianDaySplit julianDaySplit(UtcInstant instant);
 // The day counts with TT - UT in seconds added: the days from J2000.0 from the
 // whole day first and then the fraction, the centuries from them.
 DayCounts dayCounts(JulianDaySplit universalTime, double terrestrialMinusUniversalSeconds);
+// The same from a UTC instant's day and time, and from a time between whole
+// milliseconds (from 1970-01-01T00:00Z), as a search meets them.
+DayCounts dayCountsAt(DayAndTime universalTime, double terrestrialMinusUniversalSeconds);
+DayCounts dayCountsAt(double utcMilliseconds, double terrestrialMinusUniversalSeconds);
 
 // Julian centuries from J2000.0, as the rotation formulas count them.
 double centuriesFromJ2000(const DayCounts& counts);

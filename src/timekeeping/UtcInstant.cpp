@@ -43,13 +43,6 @@ using Fault = InstantSyntaxError::Fault;
 
 [[noreturn]] void refuseForm(std::string_view text) { refuse(text, acceptedForms, Fault::form); }
 
-// `count` decimal digits of a value that has no more.
-void appendDigits(std::string& out, std::int64_t value, int count) {
-    char field[4];
-    for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
-    out.append(field, static_cast<std::size_t>(count));
-}
-
 // YYYY-MM-DD at the start of the text; whether the date exists is checked apart.
 CivilDate readDate(std::string_view text, std::size_t& position) {
     CivilDate date;
@@ -95,12 +88,8 @@ DayAndTime splitIntoDayAndTime(UtcInstant instant) {
     constexpr std::int64_t exactInADouble = std::int64_t{1} << 53;
     const std::int64_t ms = instant.millisecondsFromUnixEpoch;
     if (ms <= -exactInADouble || ms >= exactInADouble) return splitIntoDayAndTime(static_cast<double>(ms));
-    std::int64_t days = ms / millisecondsPerDay, rest = ms % millisecondsPerDay;
-    if (rest < 0) {
-        rest += millisecondsPerDay;
-        --days;
-    }
-    return {days, static_cast<double>(rest) / static_cast<double>(millisecondsPerSecond)};
+    const WholeDaysAndMilliseconds split = splitIntoWholeDays(ms);
+    return {split.days, static_cast<double>(split.milliseconds) / static_cast<double>(millisecondsPerSecond)};
 }
 
 DayAndTime splitIntoDayAndTime(double milliseconds) {
@@ -162,10 +151,14 @@ std::int64_t WrittenTime::millisecondsAtItsOffset() const {
     return millisecondsAsIfUtc() - zoneOffsetMinutes.value() * millisecondsPerMinute;
 }
 
+bool inWrittenYears(UtcInstant instant) {
+    const int utcYear = civilDateFromUnixDays(splitIntoDayAndTime(instant).daysFromUnixEpoch).year;
+    return utcYear >= earliestYear && utcYear <= latestYear;
+}
+
 UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUnixEpoch) {
     const UtcInstant instant{millisecondsFromUnixEpoch};
-    const int utcYear = civilDateFromUnixDays(splitIntoDayAndTime(instant).daysFromUnixEpoch).year;
-    if (utcYear < earliestYear || utcYear > latestYear) refuse(text, "the year in UTC must be 0000 to 9999");
+    if (!inWrittenYears(instant)) refuse(text, "the year in UTC must be 0000 to 9999");
     return instant;
 }
 
@@ -182,6 +175,12 @@ std::string formatInstant(UtcInstant instant) {
     return text;
 }
 
+void appendDigits(std::string& out, std::int64_t value, int count) {
+    char field[largestAppendedDigits];
+    for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
+    out.append(field, static_cast<std::size_t>(count));
+}
+
 void appendDate(std::string& out, CivilDate date) {
     appendDigits(out, date.year, 4);
     out += '-';
@@ -191,13 +190,7 @@ void appendDate(std::string& out, CivilDate date) {
 }
 
 void appendInstant(std::string& out, UtcInstant instant) {
-    const std::int64_t ms = instant.millisecondsFromUnixEpoch;
-    std::int64_t days = ms / millisecondsPerDay;
-    std::int64_t rest = ms % millisecondsPerDay;
-    if (rest < 0) {
-        rest += millisecondsPerDay;
-        --days;
-    }
+    const auto [days, rest] = splitIntoWholeDays(instant.millisecondsFromUnixEpoch);
     // YYYY-MM-DDTHH:MM:SS[.mmm]Z, its length known first, written in place
     // in the text: nothing is read back from a scratch field whose stores
     // have not landed.

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "timekeeping/CivilTime.h"
+#include "timekeeping/TimeUnits.h"
 
 namespace jupiter::timekeeping {
 
@@ -21,6 +22,21 @@ struct UtcInstant {
 // The years an instant may fall in, in UTC.
 inline constexpr int earliestYear = 0;
 inline constexpr int latestYear = 9999;
+
+// Whole milliseconds as whole days and the milliseconds since the last 0h,
+// by integer division rounded towards minus infinity.
+struct WholeDaysAndMilliseconds {
+    std::int64_t days = 0;
+    std::int64_t milliseconds = 0;  // 0 to below a day's 86 400 000
+};
+constexpr WholeDaysAndMilliseconds splitIntoWholeDays(std::int64_t milliseconds) {
+    std::int64_t days = milliseconds / millisecondsPerDay, rest = milliseconds % millisecondsPerDay;
+    if (rest < 0) {
+        rest += millisecondsPerDay;
+        --days;
+    }
+    return {days, rest};
+}
 
 // The UTC day (from 1970-01-01) and the seconds since its 0h.
 struct DayAndTime {
@@ -70,6 +86,9 @@ WrittenTime parseWrittenTime(std::string_view text);
 // YYYY-MM-DD alone, a date that exists. Throws InstantSyntaxError otherwise.
 CivilDate parseWrittenDate(std::string_view text);
 
+// Whether the instant falls in the years earliestYear to latestYear in UTC.
+bool inWrittenYears(UtcInstant instant);
+
 // The instant, refused (InstantSyntaxError naming `text`) outside the years
 // 0000 to 9999 in UTC.
 UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUnixEpoch);
@@ -79,6 +98,11 @@ UtcInstant checkedInstant(std::string_view text, std::int64_t millisecondsFromUn
 // to 9999 in UTC. Throws InstantSyntaxError when the text is not such a time
 // or has no zone.
 UtcInstant parseInstant(std::string_view text);
+
+// `count` decimal digits, 1 to largestAppendedDigits, of a value from 0 that
+// has no more, with leading zeros.
+inline constexpr int largestAppendedDigits = 5;
+void appendDigits(std::string& out, std::int64_t value, int count);
 
 // YYYY-MM-DD, for a year from 0000 to 9999.
 void appendDate(std::string& out, CivilDate date);

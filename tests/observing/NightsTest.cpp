@@ -121,7 +121,7 @@ TEST(Nights, FindEveryEventThatAScanOfEverySecondFinds) {
     };
     for (const Case& c : cases) {
         const TimeSpan night = nightOf(c.evening, c.site.longitudeDegrees);
-        const NightEvents events = nightEvents(bodies, fixedTerrestrialMinusUniversal, c.site, limits, night);
+        const NightEvents events = nightEvents(bodies, c.site, limits, night);
         const NightSky sky(bodies, c.site, night, fixedTerrestrialMinusUniversal(0));
         const Scanned scanned = scan(sky, night, limits);
         expectSameEvent(events.sunset, scanned.sunset, "sunset", c.evening);

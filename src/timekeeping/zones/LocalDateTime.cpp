@@ -1,32 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "timekeeping/zones/LocalDateTime.h"
 
-#include <date/date.h>
-
-#include <chrono>
 #include <cstdlib>
+#include <optional>
 
 #include "timekeeping/zones/ZoneError.h"
 
 namespace jupiter::timekeeping::zones {
 namespace {
 
-using Milliseconds = std::chrono::duration<std::int64_t, std::milli>;
-
 constexpr int largestFourDigitYear = 9999;
-constexpr int expandedYearDigits = 5;  // ISO 8601's expanded years, with a sign
+constexpr int expandedYearDigits = largestAppendedDigits;  // ISO 8601's expanded years, with a sign
 
 const char* const expectedForm = "expected a local date and time such as 2026-12-23T21:30 or 2026-12-23T21:30:15.5";
-
-date::year_month_day calendarDate(const LocalDateTime& time) {
-    return date::year{time.year} / static_cast<unsigned>(time.month) / static_cast<unsigned>(time.day);
-}
-
-void appendDigits(std::string& out, std::int64_t value, int count) {
-    char field[5];
-    for (int i = count - 1; i >= 0; --i, value /= 10) field[i] = static_cast<char>('0' + value % 10);
-    out.append(field, static_cast<std::size_t>(count));
-}
 
 }  // namespace
 
@@ -82,26 +68,14 @@ void appendLocalDateTime(std::string& out, const LocalDateTime& time) {
 }
 
 std::int64_t wallClockMilliseconds(const LocalDateTime& time) {
-    const date::sys_days day{calendarDate(time)};
-    const auto clock = day + std::chrono::hours{time.hour} + std::chrono::minutes{time.minute} +
-                       std::chrono::seconds{time.second} + std::chrono::milliseconds{time.millisecond};
-    return std::chrono::duration_cast<Milliseconds>(clock.time_since_epoch()).count();
+    const std::int64_t millisecondsOfDay = time.hour * millisecondsPerHour + time.minute * millisecondsPerMinute +
+                                           time.second * millisecondsPerSecond + time.millisecond;
+    return WrittenTime{{time.year, time.month, time.day}, millisecondsOfDay, std::nullopt}.millisecondsAsIfUtc();
 }
 
 LocalDateTime localDateTimeFromWallClock(std::int64_t milliseconds) {
-    const date::sys_time<Milliseconds> clock{Milliseconds{milliseconds}};
-    const date::sys_days day = date::floor<date::days>(clock);
-    const date::year_month_day calendar{day};
-    const date::hh_mm_ss<Milliseconds> timeOfDay{clock - day};
-    LocalDateTime time;
-    time.year = static_cast<int>(calendar.year());
-    time.month = static_cast<int>(static_cast<unsigned>(calendar.month()));
-    time.day = static_cast<int>(static_cast<unsigned>(calendar.day()));
-    time.hour = static_cast<int>(timeOfDay.hours().count());
-    time.minute = static_cast<int>(timeOfDay.minutes().count());
-    time.second = static_cast<int>(timeOfDay.seconds().count());
-    time.millisecond = static_cast<int>(timeOfDay.subseconds().count());
-    return time;
+    const WholeDaysAndMilliseconds split = splitIntoWholeDays(milliseconds);
+    return localDateTime(WrittenTime{civilDateFromUnixDays(split.days), split.milliseconds, std::nullopt});
 }
 
 }  // namespace jupiter::timekeeping::zones

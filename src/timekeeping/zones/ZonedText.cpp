@@ -3,35 +3,24 @@
 
 #include <cstdlib>
 
+#include "timekeeping/TimeUnits.h"
+#include "timekeeping/UtcInstant.h"
 #include "timekeeping/zones/ZoneError.h"
 
 namespace jupiter::timekeeping::zones {
 namespace {
-
-constexpr int secondsPerMinute = 60;
-constexpr int secondsPerHour = 3600;
-
-// The first and last instants the program writes: 0000-01-01T00:00Z and
-// 9999-12-31T23:59:59.999Z.
-constexpr std::int64_t earliestInstant = -62167219200000;
-constexpr std::int64_t latestInstant = 253402300799999;
-
-void appendTwoDigits(std::string& out, int value) {
-    out += static_cast<char>('0' + value / 10);
-    out += static_cast<char>('0' + value % 10);
-}
 
 }  // namespace
 
 void appendOffset(std::string& out, int offsetSeconds) {
     out += offsetSeconds < 0 ? '-' : '+';
     const int magnitude = std::abs(offsetSeconds);
-    appendTwoDigits(out, magnitude / secondsPerHour);
+    appendDigits(out, magnitude / secondsPerHour, 2);
     out += ':';
-    appendTwoDigits(out, magnitude % secondsPerHour / secondsPerMinute);
-    if (const int seconds = magnitude % secondsPerMinute; seconds != 0) {
+    appendDigits(out, magnitude % secondsPerHour / secondsPerMinute, 2);
+    if (const std::int64_t seconds = magnitude % secondsPerMinute; seconds != 0) {
         out += ':';
-        appendTwoDigits(out, seconds);
+        appendDigits(out, seconds, 2);
     }
 }
 
@@ -56,7 +45,7 @@ std::int64_t readLocalTimeIn(std::string_view text, const Zone& zone) {
 
 std::int64_t readLocalTimeIn(const LocalDateTime& local, const Zone& zone) {
     const std::int64_t instant = zone.instantOf(local);
-    if (instant < earliestInstant || instant > latestInstant)
+    if (!inWrittenYears(UtcInstant{instant}))
         throw ZoneError("the time in UTC must fall in the years 0000 to 9999");
     return instant;
 }

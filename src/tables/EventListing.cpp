@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "tables/BlockPipeline.h"
 #include "tables/Listings.h"
 #include "tables/MoonViews.h"
 #include "tables/TableWriter.h"
@@ -119,16 +120,11 @@ std::span<const Column<EventRow>> eventColumns() { return eventTable; }
 // whole row.
 int writeEvents(const TablesRequest& request, const RunContext& run, OutputSink& out,
                 const PendingSignal& pendingSignal) {
-    ListingOutput output(out, request.format, headingsOf(request.eventColumns), request.observer.heading);
-    output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<EventBlocks>(request, run, thread); };
-    // --visible asks for the sky, which one thread carries from one event to
-    // the next (SkyOfTheRun).
-    const unsigned threads = request.observer.visible ? 1 : request.threads;
-    if (const int signal = writeBlocks(EventBlocks::count(request), threads, make, output, pendingSignal))
-        return signal;
-    output.writeEnd();
-    return 0;
+    // No column of the events is of the sky: only --visible asks for it.
+    const unsigned threads = threadsCarryingTheSky(request, SkyNeeds{});
+    return writeListingInBlocks(request, headingsOf(request.eventColumns), out, EventBlocks::count(request), threads,
+                                make, pendingSignal);
 }
 
 }  // namespace jupiter::tables

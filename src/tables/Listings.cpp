@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tables/BlockPipeline.h"
 #include "tables/ChartListing.h"
 #include "tables/EventListing.h"
 #include "tables/NightListing.h"
@@ -116,16 +117,11 @@ int writeInstants(const TablesRequest& request, const RunContext& run, OutputSin
     const auto rowsPerBlock = std::max<std::int64_t>(
         fewestTableBlockRows,
         static_cast<std::int64_t>(tableBlockBytes / typicalRowBytes(request.ephemerisColumns)));
-    ListingOutput output(out, request.format, headingsOf(request.ephemerisColumns), request.observer.heading);
-    output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) {
         return std::make_unique<TableBlocks>(request, run, thread, rowsPerBlock);
     };
-    if (const int signal = writeBlocks((rows + rowsPerBlock - 1) / rowsPerBlock, request.threads, make, output,
-                                       pendingSignal))
-        return signal;
-    output.writeEnd();
-    return 0;
+    return writeListingInBlocks(request, headingsOf(request.ephemerisColumns), out,
+                                (rows + rowsPerBlock - 1) / rowsPerBlock, request.threads, make, pendingSignal);
 }
 
 // The transits of a range: block k searches eight days of it and lists what
@@ -140,12 +136,6 @@ public:
           sky_(context_.ephemeris(), request.observer.site, SkyVectors::fromTheSource),
           visible_(listedInstants(request, sky_)),
           writer_(request.format, request.transitColumns) {}
-
-    // Whether the listing asks for the sky, which one thread carries from one
-    // transit to the next (SkyOfTheRun).
-    static bool asksForTheSky(const TablesRequest& request) {
-        return request.observer.visible || skyNeedsOf(namesOf(request.transitColumns)).any();
-    }
 
     // What is listed lies within the range as listed: the search reaches half
     // a second beyond each end, and a transit whose second falls outside is
@@ -196,13 +186,11 @@ int writeTransits(const TablesRequest& request, const RunContext& run, OutputSin
                   const PendingSignal& pendingSignal) {
     const double span = TransitBlocks::searchEnd(request) - TransitBlocks::searchStart(request);
     const std::int64_t blocks = std::max<std::int64_t>(1, ceilingOfQuotient(span, transitBlockMilliseconds));
-    ListingOutput output(out, request.format, headingsOf(request.transitColumns), request.observer.heading);
-    output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<TransitBlocks>(request, run, thread); };
-    const unsigned threads = TransitBlocks::asksForTheSky(request) ? 1 : request.threads;
-    if (const int signal = writeBlocks(blocks, threads, make, output, pendingSignal)) return signal;
-    output.writeEnd();
-    return 0;
+    // One thread carries the sky from one transit to the next.
+    const unsigned threads = threadsCarryingTheSky(request, skyNeedsOf(namesOf(request.transitColumns)));
+    return writeListingInBlocks(request, headingsOf(request.transitColumns), out, blocks, threads, make,
+                                pendingSignal);
 }
 
 }  // namespace
@@ -211,6 +199,10 @@ std::int64_t listedMilliseconds(double eventMilliseconds) {
     const double seconds =
         std::floor((eventMilliseconds + halfSecondMilliseconds) / static_cast<double>(millisecondsPerSecond));
     return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
+}
+
+unsigned threadsCarryingTheSky(const TablesRequest& request, const SkyNeeds& columnsNeed) {
+    return request.observer.visible || columnsNeed.any() ? 1 : request.threads;
 }
 
 int writeListing(const TablesRequest& request, const RunContext& run, OutputSink& out,

@@ -38,21 +38,11 @@ constexpr std::array<Column<EventRow>, 6> eventTable{{
 }};
 // clang-format on
 
-constexpr auto halfSecondMilliseconds = static_cast<double>(timekeeping::millisecondsPerSecond) / 2;
 // The time searched at once: a day, which the fits of the positions and the
 // moons still hold when its rows are formed.
 constexpr auto dayMilliseconds = static_cast<double>(timekeeping::millisecondsPerDay);
 // The days of a block of the listing.
 constexpr std::int64_t daysPerBlock = 4;
-
-// The search reaches half a second beyond each end, so that what is listed
-// lies in the range as listed.
-double searchStart(const TablesRequest& request) {
-    return static_cast<double>(request.from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
-}
-double searchEnd(const TablesRequest& request) {
-    return static_cast<double>(request.to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
-}
 
 // Block k: the events of days 4k to 4k + 3 of the search, each day searched
 // on its own.
@@ -73,7 +63,7 @@ public:
         writer_.startBlock();
         const Ephemeris& ephemeris = context_.ephemeris();
         const events::MoonViewsAt viewsAt = [this](double milliseconds) { return views_.at(milliseconds); };
-        const double first = searchStart(request_), last = searchEnd(request_);
+        const double first = searchStartMilliseconds(request_.from), last = searchEndMilliseconds(request_.to);
         const auto from = request_.from.millisecondsFromUnixEpoch, to = request_.to.millisecondsFromUnixEpoch;
         for (std::int64_t day = index * daysPerBlock; day < (index + 1) * daysPerBlock; ++day) {
             const double dayStart = first + static_cast<double>(day) * dayMilliseconds;
@@ -97,7 +87,7 @@ public:
     }
 
     static std::int64_t count(const TablesRequest& request) {
-        const double span = searchEnd(request) - searchStart(request);
+        const double span = searchEndMilliseconds(request.to) - searchStartMilliseconds(request.from);
         const auto days = static_cast<std::int64_t>(std::ceil(span / dayMilliseconds));
         return std::max<std::int64_t>(1, (days + daysPerBlock - 1) / daysPerBlock);
     }

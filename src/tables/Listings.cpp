@@ -15,9 +15,6 @@
 namespace jupiter::tables {
 namespace {
 
-using timekeeping::millisecondsPerSecond;
-constexpr auto halfSecondMilliseconds = static_cast<double>(millisecondsPerSecond) / 2;
-
 // A table's block holds about this many bytes of rows, so that the blocks in
 // flight take a few megabytes however wide the rows, and at least this many
 // rows, so that a block outweighs handing it over.
@@ -137,24 +134,15 @@ public:
           visible_(listedInstants(request, sky_)),
           writer_(request.format, request.transitColumns) {}
 
-    // What is listed lies within the range as listed: the search reaches half
-    // a second beyond each end, and a transit whose second falls outside is
-    // left out.
-    static double searchStart(const TablesRequest& request) {
-        return static_cast<double>(request.from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
-    }
-    static double searchEnd(const TablesRequest& request) {
-        return static_cast<double>(request.to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
-    }
-
     void produce(std::int64_t index, Block& block) override {
         writer_.startBlock();
         const Ephemeris& ephemeris = context_.ephemeris();
         const auto from = request_.from.millisecondsFromUnixEpoch, to = request_.to.millisecondsFromUnixEpoch;
-        const double first = searchStart(request_);
+        const double first = searchStartMilliseconds(request_.from);
         events::TransitQuery query = request_.transit.query;
         query.fromMilliseconds = first + static_cast<double>(index) * transitBlockMilliseconds;
-        query.toMilliseconds = std::min(query.fromMilliseconds + transitBlockMilliseconds, searchEnd(request_));
+        query.toMilliseconds =
+            std::min(query.fromMilliseconds + transitBlockMilliseconds, searchEndMilliseconds(request_.to));
         const MeridianSystem system = request_.transit.system;
         const auto meridian = [&](double milliseconds) { return centralMeridianAt(milliseconds, system, ephemeris); };
         const std::vector<double> transits = events::findTransits(query, meridian);
@@ -184,7 +172,7 @@ private:
 
 int writeTransits(const TablesRequest& request, const RunContext& run, OutputSink& out,
                   const PendingSignal& pendingSignal) {
-    const double span = TransitBlocks::searchEnd(request) - TransitBlocks::searchStart(request);
+    const double span = searchEndMilliseconds(request.to) - searchStartMilliseconds(request.from);
     const std::int64_t blocks = std::max<std::int64_t>(1, ceilingOfQuotient(span, transitBlockMilliseconds));
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<TransitBlocks>(request, run, thread); };
     // One thread carries the sky from one transit to the next.
@@ -194,12 +182,6 @@ int writeTransits(const TablesRequest& request, const RunContext& run, OutputSin
 }
 
 }  // namespace
-
-std::int64_t listedMilliseconds(double eventMilliseconds) {
-    const double seconds =
-        std::floor((eventMilliseconds + halfSecondMilliseconds) / static_cast<double>(millisecondsPerSecond));
-    return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
-}
 
 unsigned threadsCarryingTheSky(const TablesRequest& request, const SkyNeeds& columnsNeed) {
     return request.observer.visible || columnsNeed.any() ? 1 : request.threads;

@@ -11,10 +11,6 @@
 
 namespace jupiter::tables {
 
-// An event found between whole milliseconds is listed to the whole second,
-// rounded half up; its row is computed for that second.
-std::int64_t listedMilliseconds(double eventMilliseconds);
-
 // The threads of a listing that carries the sky from one row to the next
 // (SkyOfTheRun): one when it asks for the sky at all, with --visible or with
 // the sky columns that need `columnsNeed`; else request.threads.

@@ -81,6 +81,38 @@ std::vector<Column<Row>> selectColumns(std::string_view list, std::span<const Co
 // The column of the instant: every listing of instants has it.
 inline constexpr std::string_view instantColumnName = "utc";
 
+// The columns that several listings share, for any row with the members they
+// read; `meaning` says what the listing's rows hold.
+
+// The row's instant on the listing's clock, or in UTC when the row has no way
+// of writing times.
+template <class Row>
+void appendInstantOf(std::string& out, const Row& row) {
+    if (row.times)
+        appendListedTime(out, row.utc, *row.times);
+    else
+        timekeeping::appendInstant(out, row.utc);
+}
+
+template <class Row>
+constexpr Column<Row> instantColumn(std::string_view meaning) {
+    return {instantColumnName, meaning, ColumnKind::text, 0, 20, nullptr, appendInstantOf<Row>};
+}
+
+// What answered for Jupiter's place.
+template <class Row>
+constexpr Column<Row> positionSourceColumn(std::string_view meaning, bool byDefault) {
+    return {"position_source", meaning, ColumnKind::text, 0, 15, nullptr,
+            [](std::string& out, const Row& r) { out += r.positionSource; }, nullptr, {}, byDefault};
+}
+
+// What answered for the moons.
+template <class Row>
+constexpr Column<Row> moonSourceColumn(RowParts needs, bool byDefault) {
+    return {"moon_source", "what answered for the moons: jpl-satellites or L1.2", ColumnKind::text, 0, 14, nullptr,
+            [](std::string& out, const Row& r) { out += r.moonSource; }, nullptr, needs, byDefault};
+}
+
 // Every column of a listing, in the default order.
 std::span<const Column<EphemerisRow>> ephemerisColumns();
 std::span<const Column<TransitRow>> transitColumns();

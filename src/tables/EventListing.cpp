@@ -18,11 +18,7 @@ using K = ColumnKind;
 
 // clang-format off
 constexpr std::array<Column<EventRow>, 6> eventTable{{
-    {instantColumnName, "the instant to the second, ISO 8601: UTC, or with --zone on that zone's clock", K::text, 0,
-     20, nullptr,
-     [](std::string& out, const EventRow& r) {
-         if (r.times) appendListedTime(out, r.utc, *r.times); else timekeeping::appendInstant(out, r.utc);
-     }},
+    instantColumn<EventRow>("the instant to the second, ISO 8601: UTC, or with --zone on that zone's clock"),
     {"moon", "io, europa, ganymede or callisto", K::text, 0, 8, nullptr,
      [](std::string& out, const EventRow& r) { out += ephemeris::moons::name(r.event.moon); }},
     {"event", "transit_start, transit_end, shadow_start, shadow_end, eclipse_start, eclipse_end, occultation_start "
@@ -30,11 +26,9 @@ constexpr std::array<Column<EventRow>, 6> eventTable{{
      [](std::string& out, const EventRow& r) { out += events::eventName(r.event); }},
     {"visible", "false for an eclipse's start or end behind the disk, an occultation's in Jupiter's shadow",
      K::flag, 0, 7, nullptr, nullptr, [](const EventRow& r) { return r.event.visible; }},
-    {"moon_source", "what answered for the moons: jpl-satellites or L1.2", K::text, 0, 14, nullptr,
-     [](std::string& out, const EventRow& r) { out += r.moonSource; }},
-    {"position_source", "what answered for Jupiter's place: de431, de431-barycentre, moshier or short-series",
-     K::text, 0, 15, nullptr, [](std::string& out, const EventRow& r) { out += r.positionSource; }, nullptr, {},
-     false},
+    moonSourceColumn<EventRow>({}, true),
+    positionSourceColumn<EventRow>(
+        "what answered for Jupiter's place: de431, de431-barycentre, moshier or short-series", false),
 }};
 // clang-format on
 

@@ -164,8 +164,7 @@ void readTable(const Options& options, const TimeReading& now, TablesRequest& re
     readRange(options, now, "a table", request);
     if (const auto step = options.find("--step"); step != options.end())
         request.stepMilliseconds = parseDurationMilliseconds(step->second, "--step");
-    const std::int64_t span = request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch;
-    const std::int64_t rows = span / request.stepMilliseconds + 1;
+    const std::int64_t rows = tableRowCount(request);
     if (rows > largestRowCount) throw UsageError(tooMany(static_cast<double>(rows)));
 }
 
@@ -225,6 +224,12 @@ void readMoonEvents(const Options& options, const TimeReading& now, TablesReques
 }
 
 }  // namespace
+
+std::int64_t tableRowCount(const TablesRequest& request) {
+    if (request.mode == Mode::instant) return 1;
+    return (request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch) /
+               request.stepMilliseconds + 1;
+}
 
 TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant clock,
                              const ProgramEnvironment& environment) {

@@ -63,6 +63,10 @@ struct TablesRequest {
     unsigned threads = 1;  // that compute the listing (ThreadCount.h)
 };
 
+// The rows of a table, from --from to --to at steps of --step; 1 for an
+// instant.
+std::int64_t tableRowCount(const TablesRequest& request);
+
 // Throws UsageError with a message for the user when the line is wrong.
 TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant now,
                              const ProgramEnvironment& environment = {});

@@ -76,18 +76,12 @@ public:
         }
         const std::int64_t from = request_.from.millisecondsFromUnixEpoch, step = request_.stepMilliseconds;
         const std::int64_t first = index * rowsPerBlock_;
-        const std::int64_t last = std::min(first + rowsPerBlock_, rowCount(request_)) - 1;
+        const std::int64_t last = std::min(first + rowsPerBlock_, tableRowCount(request_)) - 1;
         if (needs_.any() || request_.observer.visible) sky_.resumeRun(from, step, first);
         for (std::int64_t row = first; row <= last; ++row) {
             const std::int64_t t = from + row * step;
             if (listed_(static_cast<double>(t))) writer_.writeRow(block, rowAt(UtcInstant{t}));
         }
-    }
-
-    static std::int64_t rowCount(const TablesRequest& request) {
-        if (request.mode == Mode::instant) return 1;
-        return (request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch) /
-                   request.stepMilliseconds + 1;
     }
 
 private:
@@ -110,7 +104,7 @@ private:
 
 int writeInstants(const TablesRequest& request, const RunContext& run, OutputSink& out,
                   const PendingSignal& pendingSignal) {
-    const std::int64_t rows = TableBlocks::rowCount(request);
+    const std::int64_t rows = tableRowCount(request);
     const auto rowsPerBlock = std::max<std::int64_t>(
         fewestTableBlockRows,
         static_cast<std::int64_t>(tableBlockBytes / typicalRowBytes(request.ephemerisColumns)));

@@ -139,7 +139,7 @@ void settle(std::vector<Column<Row>>& columns, const TablesRequest& request, Tim
     UtcInstant last = request.mode == Mode::instant ? request.at : request.to;
     if (request.mode == Mode::table) {
         const std::int64_t from = first.millisecondsFromUnixEpoch, step = request.stepMilliseconds;
-        last.millisecondsFromUnixEpoch = from + (last.millisecondsFromUnixEpoch - from) / step * step;
+        last.millisecondsFromUnixEpoch = from + (tableRowCount(request) - 1) * step;
         times.milliseconds = from % timekeeping::millisecondsPerSecond != 0 ||
                              (step % timekeeping::millisecondsPerSecond != 0 && last != first);
     }

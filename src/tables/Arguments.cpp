@@ -278,10 +278,10 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
     }
 
     chooseColumns(options, environment, request);
-    const RowParts parts = request.mode == Mode::transits ? partsNeeded<TransitRow>(request.transitColumns)
-                                                          : partsNeeded<EphemerisRow>(request.ephemerisColumns);
+    request.rowParts = request.mode == Mode::transits ? partsNeeded<TransitRow>(request.transitColumns)
+                                                      : partsNeeded<EphemerisRow>(request.ephemerisColumns);
     if (const auto file = options.find("--radio-sources"); file != options.end()) {
-        if (!parts.radioSource)
+        if (!request.rowParts.radioSource)
             throw UsageError("--radio-sources gives the boxes of the radio_source column, not asked for");
         request.radioSourcesFile = file->second;
     }

@@ -50,6 +50,7 @@ struct TablesRequest {
     OutputFormat format = OutputFormat::text;
     std::vector<Column<EphemerisRow>> ephemerisColumns;  // instant and table
     std::vector<Column<TransitRow>> transitColumns;      // transits
+    RowParts rowParts;  // what the rows of the instants or transits compute for their columns
     ObserverOptions observer;                            // the site, --visible, the zone, the digits
     NightsRequest nights;                                // nights
     std::vector<Column<NightRow>> nightColumns;          // nights

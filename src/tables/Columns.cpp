@@ -83,13 +83,6 @@ constexpr auto ephemerisDefaults = ephemerisOfTheInstant<EphemerisRow>();
 constexpr auto transitDefaults = concatenate(ephemerisOfTheInstant<TransitRow>(), ofTheTransit);
 
 template <class Row>
-bool hasColumn(std::span<const Column<Row>> table, std::string_view name) {
-    for (const Column<Row>& column : table)
-        if (column.name == name) return true;
-    return false;
-}
-
-template <class Row>
 std::string namesOf(std::span<const Column<Row>> table) {
     std::string names;
     bool more = false;
@@ -103,7 +96,7 @@ std::string namesOf(std::span<const Column<Row>> table) {
 // Why a name is not a column of this listing.
 template <class Row>
 [[noreturn]] void refuseName(std::string_view name, std::span<const Column<Row>> table) {
-    if (!std::is_same_v<Row, EventRow> && hasColumn<TransitRow>(transitTable, name))
+    if (!std::is_same_v<Row, EventRow> && findColumn(transitTable, name))
         throw UsageError("--columns: " + quoted(name) + " belongs to a transit listing (--transit)");
     throw UsageError("--columns: unknown column " + quoted(name) + "; the columns are " + namesOf(table));
 }

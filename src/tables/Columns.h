@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ constexpr auto concatenate(const std::array<Column<Row>, Sizes>&... tables) {
     return all;
 }
 
+// The column named `name` among `columns`, or none.
+template <class Columns>
+auto findColumn(const Columns& columns, std::string_view name) {
+    const auto found = std::ranges::find(columns, name, &std::ranges::range_value_t<Columns>::name);
+    return found == std::ranges::end(columns) ? nullptr : &*found;
+}
+
 // The names of a table's columns, separated by commas.
 template <class Row>
 std::string columnNames(std::span<const Column<Row>> table) {
@@ -65,12 +73,9 @@ std::vector<Column<Row>> selectColumns(std::string_view list, std::span<const Co
     for (;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
-        const Column<Row>* found = nullptr;
-        for (const Column<Row>& column : table)
-            if (column.name == name) found = &column;
+        const Column<Row>* found = findColumn(table, name);
         if (!found) unknown(name);
-        for (const Column<Row>& earlier : chosen)
-            if (earlier.name == found->name) throw UsageError("--columns: " + quoted(name) + " is named twice");
+        if (findColumn(chosen, name)) throw UsageError("--columns: " + quoted(name) + " is named twice");
         chosen.push_back(*found);
         if (comma == std::string_view::npos) break;
         start = comma + 1;

@@ -47,8 +47,7 @@ public:
           context_(run, request, thread),
           views_(context_.ephemeris()),
           // Jupiter's place at each event only where its source is asked for.
-          positionSource_(std::any_of(request.eventColumns.begin(), request.eventColumns.end(),
-                                      [](const Column<EventRow>& column) { return column.name == "position_source"; })),
+          positionSource_(findColumn(request.eventColumns, "position_source") != nullptr),
           sky_(context_.ephemeris(), request.observer.site, SkyVectors::fromTheSource),
           visible_(listedInstants(request, sky_)),
           writer_(request.format, request.eventColumns) {}

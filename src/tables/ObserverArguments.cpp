@@ -105,8 +105,7 @@ template <class Row>
 std::vector<Column<Row>> named(std::span<const Column<Row>> table, std::span<const std::string_view> names) {
     std::vector<Column<Row>> chosen;
     for (std::string_view name : names)
-        for (const Column<Row>& column : table)
-            if (column.name == name) chosen.push_back(column);
+        if (const Column<Row>* column = findColumn(table, name)) chosen.push_back(*column);
     return chosen;
 }
 

@@ -164,8 +164,7 @@ void readTable(const Options& options, const TimeReading& now, TablesRequest& re
     readRange(options, now, "a table", request);
     if (const auto step = options.find("--step"); step != options.end())
         request.stepMilliseconds = parseDurationMilliseconds(step->second, "--step");
-    const std::int64_t span = request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch;
-    const std::int64_t rows = span / request.stepMilliseconds + 1;
+    const std::int64_t rows = tableRowCount(request);
     if (rows > largestRowCount) throw UsageError(tooMany(static_cast<double>(rows)));
 }
 
@@ -226,6 +225,12 @@ void readMoonEvents(const Options& options, const TimeReading& now, TablesReques
 
 }  // namespace
 
+std::int64_t tableRowCount(const TablesRequest& request) {
+    if (request.mode == Mode::instant) return 1;
+    return (request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch) /
+               request.stepMilliseconds + 1;
+}
+
 TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant clock,
                              const ProgramEnvironment& environment) {
     const Options options = readOptions(arguments);
@@ -273,10 +278,10 @@ TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcIns
     }
 
     chooseColumns(options, environment, request);
-    const RowParts parts = request.mode == Mode::transits ? partsNeeded<TransitRow>(request.transitColumns)
-                                                          : partsNeeded<EphemerisRow>(request.ephemerisColumns);
+    request.rowParts = request.mode == Mode::transits ? partsNeeded<TransitRow>(request.transitColumns)
+                                                      : partsNeeded<EphemerisRow>(request.ephemerisColumns);
     if (const auto file = options.find("--radio-sources"); file != options.end()) {
-        if (!parts.radioSource)
+        if (!request.rowParts.radioSource)
             throw UsageError("--radio-sources gives the boxes of the radio_source column, not asked for");
         request.radioSourcesFile = file->second;
     }

@@ -50,6 +50,7 @@ struct TablesRequest {
     OutputFormat format = OutputFormat::text;
     std::vector<Column<EphemerisRow>> ephemerisColumns;  // instant and table
     std::vector<Column<TransitRow>> transitColumns;      // transits
+    RowParts rowParts;  // what the rows of the instants or transits compute for their columns
     ObserverOptions observer;                            // the site, --visible, the zone, the digits
     NightsRequest nights;                                // nights
     std::vector<Column<NightRow>> nightColumns;          // nights
@@ -62,6 +63,10 @@ struct TablesRequest {
     std::optional<std::string> radioSourcesFile;
     unsigned threads = 1;  // that compute the listing (ThreadCount.h)
 };
+
+// The rows of a table, from --from to --to at steps of --step; 1 for an
+// instant.
+std::int64_t tableRowCount(const TablesRequest& request);
 
 // Throws UsageError with a message for the user when the line is wrong.
 TablesRequest parseArguments(std::span<const std::string_view> arguments, UtcInstant now,

@@ -9,7 +9,10 @@
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#include "tables/Arguments.h"
 
 namespace jupiter::tables {
 namespace {
@@ -175,6 +178,16 @@ int writeBlocks(std::int64_t count, unsigned threads, const MakeProducer& makePr
         if (const int signal = output.writeBlock(block, pendingSignal)) return signal;
         pool.written(index);
     }
+    return 0;
+}
+
+int writeListingInBlocks(const TablesRequest& request, std::vector<Heading> headings, OutputSink& out,
+                         std::int64_t count, unsigned threads, const MakeProducer& makeProducer,
+                         const PendingSignal& pendingSignal) {
+    ListingOutput output(out, request.format, std::move(headings), request.observer.heading);
+    output.writeHeader();
+    if (const int signal = writeBlocks(count, threads, makeProducer, output, pendingSignal)) return signal;
+    output.writeEnd();
     return 0;
 }
 

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "tables/Block.h"
 #include "tables/ListingOutput.h"
@@ -50,5 +51,15 @@ using MakeProducer = std::function<std::unique_ptr<BlockProducer>(ThreadKind)>;
 // rows before it are written.
 int writeBlocks(std::int64_t count, unsigned threads, const MakeProducer& makeProducer, ListingOutput& output,
                 const PendingSignal& pendingSignal);
+
+struct TablesRequest;
+
+// A whole listing of the request in the request's format: the lines above a
+// text table, the header of `headings`, blocks 0 to count - 1 as writeBlocks
+// writes them, and the end. Returns the signal that ended it after a whole
+// row, and then writes no end, or 0.
+int writeListingInBlocks(const TablesRequest& request, std::vector<Heading> headings, OutputSink& out,
+                         std::int64_t count, unsigned threads, const MakeProducer& makeProducer,
+                         const PendingSignal& pendingSignal);
 
 }  // namespace jupiter::tables

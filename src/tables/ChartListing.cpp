@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tables/ChartListing.h"
 
+#include <cstdint>
 #include <string>
 
 #include "chart/MoonChart.h"
 #include "tables/MoonViews.h"
+#include "timekeeping/CivilTime.h"
+#include "timekeeping/UtcInstant.h"
 
 namespace jupiter::tables {
 namespace {
@@ -17,8 +20,10 @@ using ephemeris::moons::index;
 constexpr auto sampleMilliseconds = 10.0 * static_cast<double>(timekeeping::millisecondsPerMinute);
 
 std::string dayOf(UtcInstant instant) {
-    const std::string written = timekeeping::formatInstant(instant);
-    return written.substr(0, written.find('T'));
+    std::string day;
+    const std::int64_t days = timekeeping::splitIntoDayAndTime(instant).daysFromUnixEpoch;
+    timekeeping::appendDate(day, timekeeping::civilDateFromUnixDays(days));
+    return day;
 }
 
 std::string titleOf(const TablesRequest& request) {

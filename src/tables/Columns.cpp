@@ -22,17 +22,13 @@ constexpr std::array<Column<Row>, 19> ephemerisOfTheInstant() {
     using K = ColumnKind;
     // clang-format off
     return {{
-        {instantColumnName, "the instant, ISO 8601: UTC, or with --zone on that zone's clock with its offset",
-         K::text, 0, 20, nullptr,
-         [](std::string& out, const Row& r) {
-             if (r.times) appendListedTime(out, r.utc, *r.times); else timekeeping::appendInstant(out, r.utc);
-         }},
+        instantColumn<Row>("the instant, ISO 8601: UTC, or with --zone on that zone's clock with its offset"),
         {"delta_t", "TT - UT used, seconds", K::number, 3, 7,
          [](const Row& r) { return r.terrestrialMinusUniversal.seconds; }, nullptr},
         {"delta_t_source", "where TT - UT came from: leap-seconds, espenak-meeus-2006 or given", K::text, 0, 18, nullptr,
          [](std::string& out, const Row& r) { out += deltaTSourceName(r.terrestrialMinusUniversal.source); }},
-        {"position_source", "what answered for the positions: de431, de431-barycentre, moshier or short-series",
-         K::text, 0, 15, nullptr, [](std::string& out, const Row& r) { out += r.positionSource; }},
+        positionSourceColumn<Row>("what answered for the positions: de431, de431-barycentre, moshier or short-series",
+                                  true),
         {"cm1", "central meridian, System I, degrees", K::number, 2, 6,
          [](const Row& r) { return r.quantities.centralMeridian(MeridianSystem::I); }, nullptr},
         {"cm2", "central meridian, System II, degrees", K::number, 2, 6,
@@ -87,13 +83,6 @@ constexpr auto ephemerisDefaults = ephemerisOfTheInstant<EphemerisRow>();
 constexpr auto transitDefaults = concatenate(ephemerisOfTheInstant<TransitRow>(), ofTheTransit);
 
 template <class Row>
-bool hasColumn(std::span<const Column<Row>> table, std::string_view name) {
-    for (const Column<Row>& column : table)
-        if (column.name == name) return true;
-    return false;
-}
-
-template <class Row>
 std::string namesOf(std::span<const Column<Row>> table) {
     std::string names;
     bool more = false;
@@ -107,7 +96,7 @@ std::string namesOf(std::span<const Column<Row>> table) {
 // Why a name is not a column of this listing.
 template <class Row>
 [[noreturn]] void refuseName(std::string_view name, std::span<const Column<Row>> table) {
-    if (!std::is_same_v<Row, EventRow> && hasColumn<TransitRow>(transitTable, name))
+    if (!std::is_same_v<Row, EventRow> && findColumn(transitTable, name))
         throw UsageError("--columns: " + quoted(name) + " belongs to a transit listing (--transit)");
     throw UsageError("--columns: unknown column " + quoted(name) + "; the columns are " + namesOf(table));
 }

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <ranges>
 #include <span>
 #include <string>
 #include <string_view>
@@ -44,6 +45,13 @@ constexpr auto concatenate(const std::array<Column<Row>, Sizes>&... tables) {
     return all;
 }
 
+// The column named `name` among `columns`, or none.
+template <class Columns>
+auto findColumn(const Columns& columns, std::string_view name) {
+    const auto found = std::ranges::find(columns, name, &std::ranges::range_value_t<Columns>::name);
+    return found == std::ranges::end(columns) ? nullptr : &*found;
+}
+
 // The names of a table's columns, separated by commas.
 template <class Row>
 std::string columnNames(std::span<const Column<Row>> table) {
@@ -65,12 +73,9 @@ std::vector<Column<Row>> selectColumns(std::string_view list, std::span<const Co
     for (;;) {
         const std::size_t comma = list.find(',', start);
         const std::string_view name = list.substr(start, comma == std::string_view::npos ? list.npos : comma - start);
-        const Column<Row>* found = nullptr;
-        for (const Column<Row>& column : table)
-            if (column.name == name) found = &column;
+        const Column<Row>* found = findColumn(table, name);
         if (!found) unknown(name);
-        for (const Column<Row>& earlier : chosen)
-            if (earlier.name == found->name) throw UsageError("--columns: " + quoted(name) + " is named twice");
+        if (findColumn(chosen, name)) throw UsageError("--columns: " + quoted(name) + " is named twice");
         chosen.push_back(*found);
         if (comma == std::string_view::npos) break;
         start = comma + 1;
@@ -80,6 +85,38 @@ std::vector<Column<Row>> selectColumns(std::string_view list, std::span<const Co
 
 // The column of the instant: every listing of instants has it.
 inline constexpr std::string_view instantColumnName = "utc";
+
+// The columns that several listings share, for any row with the members they
+// read; `meaning` says what the listing's rows hold.
+
+// The row's instant on the listing's clock, or in UTC when the row has no way
+// of writing times.
+template <class Row>
+void appendInstantOf(std::string& out, const Row& row) {
+    if (row.times)
+        appendListedTime(out, row.utc, *row.times);
+    else
+        timekeeping::appendInstant(out, row.utc);
+}
+
+template <class Row>
+constexpr Column<Row> instantColumn(std::string_view meaning) {
+    return {instantColumnName, meaning, ColumnKind::text, 0, 20, nullptr, appendInstantOf<Row>};
+}
+
+// What answered for Jupiter's place.
+template <class Row>
+constexpr Column<Row> positionSourceColumn(std::string_view meaning, bool byDefault) {
+    return {"position_source", meaning, ColumnKind::text, 0, 15, nullptr,
+            [](std::string& out, const Row& r) { out += r.positionSource; }, nullptr, {}, byDefault};
+}
+
+// What answered for the moons.
+template <class Row>
+constexpr Column<Row> moonSourceColumn(RowParts needs, bool byDefault) {
+    return {"moon_source", "what answered for the moons: jpl-satellites or L1.2", ColumnKind::text, 0, 14, nullptr,
+            [](std::string& out, const Row& r) { out += r.moonSource; }, nullptr, needs, byDefault};
+}
 
 // Every column of a listing, in the default order.
 std::span<const Column<EphemerisRow>> ephemerisColumns();

@@ -3,13 +3,13 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "ephemeris/positions/ShortSeries.h"
 #include "tables/TablesProgram.h"
 #include "timekeeping/CivilTime.h"
 #include "timekeeping/TimeUnits.h"
+#include "timekeeping/UtcInstant.h"
 
 #if JUPITER_WITH_SWISSEPH
 #include "ephemeris/swisseph/JplMoons.h"
@@ -31,9 +31,8 @@ namespace {
 // The calendar date (YYYY-MM-DD) of a Julian date, to name the span of a file.
 std::string dateOfJulianDate(double julianDate) {
     const double unixDays = julianDate - (static_cast<double>(timekeeping::julianDayOfUnixEpochNoon) - 0.5);
-    const timekeeping::CivilDate date = timekeeping::civilDateFromUnixDays(static_cast<std::int64_t>(std::floor(unixDays)));
-    char text[16];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.year, date.month, date.day);
+    std::string text;
+    timekeeping::appendDate(text, timekeeping::civilDateFromUnixDays(static_cast<std::int64_t>(std::floor(unixDays))));
     return text;
 }
 

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "tables/BlockPipeline.h"
 #include "tables/Listings.h"
 #include "tables/MoonViews.h"
 #include "tables/TableWriter.h"
@@ -17,11 +18,7 @@ using K = ColumnKind;
 
 // clang-format off
 constexpr std::array<Column<EventRow>, 6> eventTable{{
-    {instantColumnName, "the instant to the second, ISO 8601: UTC, or with --zone on that zone's clock", K::text, 0,
-     20, nullptr,
-     [](std::string& out, const EventRow& r) {
-         if (r.times) appendListedTime(out, r.utc, *r.times); else timekeeping::appendInstant(out, r.utc);
-     }},
+    instantColumn<EventRow>("the instant to the second, ISO 8601: UTC, or with --zone on that zone's clock"),
     {"moon", "io, europa, ganymede or callisto", K::text, 0, 8, nullptr,
      [](std::string& out, const EventRow& r) { out += ephemeris::moons::name(r.event.moon); }},
     {"event", "transit_start, transit_end, shadow_start, shadow_end, eclipse_start, eclipse_end, occultation_start "
@@ -29,29 +26,17 @@ constexpr std::array<Column<EventRow>, 6> eventTable{{
      [](std::string& out, const EventRow& r) { out += events::eventName(r.event); }},
     {"visible", "false for an eclipse's start or end behind the disk, an occultation's in Jupiter's shadow",
      K::flag, 0, 7, nullptr, nullptr, [](const EventRow& r) { return r.event.visible; }},
-    {"moon_source", "what answered for the moons: jpl-satellites or L1.2", K::text, 0, 14, nullptr,
-     [](std::string& out, const EventRow& r) { out += r.moonSource; }},
-    {"position_source", "what answered for Jupiter's place: de431, de431-barycentre, moshier or short-series",
-     K::text, 0, 15, nullptr, [](std::string& out, const EventRow& r) { out += r.positionSource; }, nullptr, {},
-     false},
+    moonSourceColumn<EventRow>({}, true),
+    positionSourceColumn<EventRow>(
+        "what answered for Jupiter's place: de431, de431-barycentre, moshier or short-series", false),
 }};
 // clang-format on
 
-constexpr auto halfSecondMilliseconds = static_cast<double>(timekeeping::millisecondsPerSecond) / 2;
 // The time searched at once: a day, which the fits of the positions and the
 // moons still hold when its rows are formed.
 constexpr auto dayMilliseconds = static_cast<double>(timekeeping::millisecondsPerDay);
 // The days of a block of the listing.
 constexpr std::int64_t daysPerBlock = 4;
-
-// The search reaches half a second beyond each end, so that what is listed
-// lies in the range as listed.
-double searchStart(const TablesRequest& request) {
-    return static_cast<double>(request.from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
-}
-double searchEnd(const TablesRequest& request) {
-    return static_cast<double>(request.to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
-}
 
 // Block k: the events of days 4k to 4k + 3 of the search, each day searched
 // on its own.
@@ -62,8 +47,7 @@ public:
           context_(run, request, thread),
           views_(context_.ephemeris()),
           // Jupiter's place at each event only where its source is asked for.
-          positionSource_(std::any_of(request.eventColumns.begin(), request.eventColumns.end(),
-                                      [](const Column<EventRow>& column) { return column.name == "position_source"; })),
+          positionSource_(findColumn(request.eventColumns, "position_source") != nullptr),
           sky_(context_.ephemeris(), request.observer.site, SkyVectors::fromTheSource),
           visible_(listedInstants(request, sky_)),
           writer_(request.format, request.eventColumns) {}
@@ -72,7 +56,7 @@ public:
         writer_.startBlock();
         const Ephemeris& ephemeris = context_.ephemeris();
         const events::MoonViewsAt viewsAt = [this](double milliseconds) { return views_.at(milliseconds); };
-        const double first = searchStart(request_), last = searchEnd(request_);
+        const double first = searchStartMilliseconds(request_.from), last = searchEndMilliseconds(request_.to);
         const auto from = request_.from.millisecondsFromUnixEpoch, to = request_.to.millisecondsFromUnixEpoch;
         for (std::int64_t day = index * daysPerBlock; day < (index + 1) * daysPerBlock; ++day) {
             const double dayStart = first + static_cast<double>(day) * dayMilliseconds;
@@ -96,7 +80,7 @@ public:
     }
 
     static std::int64_t count(const TablesRequest& request) {
-        const double span = searchEnd(request) - searchStart(request);
+        const double span = searchEndMilliseconds(request.to) - searchStartMilliseconds(request.from);
         const auto days = static_cast<std::int64_t>(std::ceil(span / dayMilliseconds));
         return std::max<std::int64_t>(1, (days + daysPerBlock - 1) / daysPerBlock);
     }
@@ -119,16 +103,11 @@ std::span<const Column<EventRow>> eventColumns() { return eventTable; }
 // whole row.
 int writeEvents(const TablesRequest& request, const RunContext& run, OutputSink& out,
                 const PendingSignal& pendingSignal) {
-    ListingOutput output(out, request.format, headingsOf(request.eventColumns), request.observer.heading);
-    output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<EventBlocks>(request, run, thread); };
-    // --visible asks for the sky, which one thread carries from one event to
-    // the next (SkyOfTheRun).
-    const unsigned threads = request.observer.visible ? 1 : request.threads;
-    if (const int signal = writeBlocks(EventBlocks::count(request), threads, make, output, pendingSignal))
-        return signal;
-    output.writeEnd();
-    return 0;
+    // No column of the events is of the sky: only --visible asks for it.
+    const unsigned threads = threadsCarryingTheSky(request, SkyNeeds{});
+    return writeListingInBlocks(request, headingsOf(request.eventColumns), out, EventBlocks::count(request), threads,
+                                make, pendingSignal);
 }
 
 }  // namespace jupiter::tables

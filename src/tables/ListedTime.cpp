@@ -2,6 +2,7 @@
 #include "tables/ListedTime.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "timekeeping/TimeUnits.h"
 #include "timekeeping/zones/LocalDateTime.h"
@@ -14,6 +15,7 @@ using timekeeping::millisecondsPerMinute;
 using timekeeping::millisecondsPerSecond;
 
 constexpr std::string_view zeroMilliseconds = ".000";
+constexpr auto halfSecondMilliseconds = static_cast<double>(millisecondsPerSecond) / 2;
 
 // Before the Z or the offset, where a time on a whole second has no decimals.
 void appendZeroMillisecondsBefore(std::string& out, std::size_t end, timekeeping::UtcInstant instant) {
@@ -27,6 +29,20 @@ std::size_t lengthOf(timekeeping::UtcInstant instant, const TimeWriting& writing
 }
 
 }  // namespace
+
+std::int64_t listedMilliseconds(double eventMilliseconds) {
+    const double seconds =
+        std::floor((eventMilliseconds + halfSecondMilliseconds) / static_cast<double>(millisecondsPerSecond));
+    return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
+}
+
+double searchStartMilliseconds(timekeeping::UtcInstant from) {
+    return static_cast<double>(from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
+}
+
+double searchEndMilliseconds(timekeeping::UtcInstant to) {
+    return static_cast<double>(to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
+}
 
 void appendListedTime(std::string& out, timekeeping::UtcInstant instant, const TimeWriting& writing) {
     if (!writing.zone) {

@@ -4,6 +4,7 @@
 // zone that --zone names, with the zone's offset at that instant; with the
 // milliseconds on every time when a table's instants fall between whole
 // seconds, so that its column keeps one width.
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -16,6 +17,16 @@ struct TimeWriting {
     std::optional<timekeeping::zones::Zone> zone;  // none: UTC
     bool milliseconds = false;                     // on every time, .000 included
 };
+
+// An event found between whole milliseconds is listed to the whole second,
+// rounded half up; its row is computed for that second.
+std::int64_t listedMilliseconds(double eventMilliseconds);
+
+// A search for events reaches half a second beyond each end of the range, and
+// what it finds is listed when its second (listedMilliseconds) lies within
+// the range: so the events listed are those of the range as listed.
+double searchStartMilliseconds(timekeeping::UtcInstant from);
+double searchEndMilliseconds(timekeeping::UtcInstant to);
 
 // 2026-12-26T01:42:07Z, or 2026-12-26T02:42:07+01:00 in Europe/Berlin.
 void appendListedTime(std::string& out, timekeeping::UtcInstant instant, const TimeWriting& writing);

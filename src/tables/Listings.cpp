@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tables/BlockPipeline.h"
 #include "tables/ChartListing.h"
 #include "tables/EventListing.h"
 #include "tables/NightListing.h"
@@ -13,9 +14,6 @@
 
 namespace jupiter::tables {
 namespace {
-
-using timekeeping::millisecondsPerSecond;
-constexpr auto halfSecondMilliseconds = static_cast<double>(millisecondsPerSecond) / 2;
 
 // A table's block holds about this many bytes of rows, so that the blocks in
 // flight take a few megabytes however wide the rows, and at least this many
@@ -78,18 +76,12 @@ public:
         }
         const std::int64_t from = request_.from.millisecondsFromUnixEpoch, step = request_.stepMilliseconds;
         const std::int64_t first = index * rowsPerBlock_;
-        const std::int64_t last = std::min(first + rowsPerBlock_, rowCount(request_)) - 1;
+        const std::int64_t last = std::min(first + rowsPerBlock_, tableRowCount(request_)) - 1;
         if (needs_.any() || request_.observer.visible) sky_.resumeRun(from, step, first);
         for (std::int64_t row = first; row <= last; ++row) {
             const std::int64_t t = from + row * step;
             if (listed_(static_cast<double>(t))) writer_.writeRow(block, rowAt(UtcInstant{t}));
         }
-    }
-
-    static std::int64_t rowCount(const TablesRequest& request) {
-        if (request.mode == Mode::instant) return 1;
-        return (request.to.millisecondsFromUnixEpoch - request.from.millisecondsFromUnixEpoch) /
-                   request.stepMilliseconds + 1;
     }
 
 private:
@@ -112,20 +104,15 @@ private:
 
 int writeInstants(const TablesRequest& request, const RunContext& run, OutputSink& out,
                   const PendingSignal& pendingSignal) {
-    const std::int64_t rows = TableBlocks::rowCount(request);
+    const std::int64_t rows = tableRowCount(request);
     const auto rowsPerBlock = std::max<std::int64_t>(
         fewestTableBlockRows,
         static_cast<std::int64_t>(tableBlockBytes / typicalRowBytes(request.ephemerisColumns)));
-    ListingOutput output(out, request.format, headingsOf(request.ephemerisColumns), request.observer.heading);
-    output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) {
         return std::make_unique<TableBlocks>(request, run, thread, rowsPerBlock);
     };
-    if (const int signal = writeBlocks((rows + rowsPerBlock - 1) / rowsPerBlock, request.threads, make, output,
-                                       pendingSignal))
-        return signal;
-    output.writeEnd();
-    return 0;
+    return writeListingInBlocks(request, headingsOf(request.ephemerisColumns), out,
+                                (rows + rowsPerBlock - 1) / rowsPerBlock, request.threads, make, pendingSignal);
 }
 
 // The transits of a range: block k searches eight days of it and lists what
@@ -141,30 +128,15 @@ public:
           visible_(listedInstants(request, sky_)),
           writer_(request.format, request.transitColumns) {}
 
-    // Whether the listing asks for the sky, which one thread carries from one
-    // transit to the next (SkyOfTheRun).
-    static bool asksForTheSky(const TablesRequest& request) {
-        return request.observer.visible || skyNeedsOf(namesOf(request.transitColumns)).any();
-    }
-
-    // What is listed lies within the range as listed: the search reaches half
-    // a second beyond each end, and a transit whose second falls outside is
-    // left out.
-    static double searchStart(const TablesRequest& request) {
-        return static_cast<double>(request.from.millisecondsFromUnixEpoch) - halfSecondMilliseconds;
-    }
-    static double searchEnd(const TablesRequest& request) {
-        return static_cast<double>(request.to.millisecondsFromUnixEpoch) + halfSecondMilliseconds;
-    }
-
     void produce(std::int64_t index, Block& block) override {
         writer_.startBlock();
         const Ephemeris& ephemeris = context_.ephemeris();
         const auto from = request_.from.millisecondsFromUnixEpoch, to = request_.to.millisecondsFromUnixEpoch;
-        const double first = searchStart(request_);
+        const double first = searchStartMilliseconds(request_.from);
         events::TransitQuery query = request_.transit.query;
         query.fromMilliseconds = first + static_cast<double>(index) * transitBlockMilliseconds;
-        query.toMilliseconds = std::min(query.fromMilliseconds + transitBlockMilliseconds, searchEnd(request_));
+        query.toMilliseconds =
+            std::min(query.fromMilliseconds + transitBlockMilliseconds, searchEndMilliseconds(request_.to));
         const MeridianSystem system = request_.transit.system;
         const auto meridian = [&](double milliseconds) { return centralMeridianAt(milliseconds, system, ephemeris); };
         const std::vector<double> transits = events::findTransits(query, meridian);
@@ -194,23 +166,19 @@ private:
 
 int writeTransits(const TablesRequest& request, const RunContext& run, OutputSink& out,
                   const PendingSignal& pendingSignal) {
-    const double span = TransitBlocks::searchEnd(request) - TransitBlocks::searchStart(request);
+    const double span = searchEndMilliseconds(request.to) - searchStartMilliseconds(request.from);
     const std::int64_t blocks = std::max<std::int64_t>(1, ceilingOfQuotient(span, transitBlockMilliseconds));
-    ListingOutput output(out, request.format, headingsOf(request.transitColumns), request.observer.heading);
-    output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<TransitBlocks>(request, run, thread); };
-    const unsigned threads = TransitBlocks::asksForTheSky(request) ? 1 : request.threads;
-    if (const int signal = writeBlocks(blocks, threads, make, output, pendingSignal)) return signal;
-    output.writeEnd();
-    return 0;
+    // One thread carries the sky from one transit to the next.
+    const unsigned threads = threadsCarryingTheSky(request, skyNeedsOf(namesOf(request.transitColumns)));
+    return writeListingInBlocks(request, headingsOf(request.transitColumns), out, blocks, threads, make,
+                                pendingSignal);
 }
 
 }  // namespace
 
-std::int64_t listedMilliseconds(double eventMilliseconds) {
-    const double seconds =
-        std::floor((eventMilliseconds + halfSecondMilliseconds) / static_cast<double>(millisecondsPerSecond));
-    return static_cast<std::int64_t>(seconds) * millisecondsPerSecond;
+unsigned threadsCarryingTheSky(const TablesRequest& request, const SkyNeeds& columnsNeed) {
+    return request.observer.visible || columnsNeed.any() ? 1 : request.threads;
 }
 
 int writeListing(const TablesRequest& request, const RunContext& run, OutputSink& out,

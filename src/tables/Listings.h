@@ -6,13 +6,15 @@
 #include "tables/OutputSink.h"
 #include "tables/Rows.h"
 #include "tables/RunContext.h"
+#include "tables/SkyValues.h"
 #include "tables/TablesProgram.h"
 
 namespace jupiter::tables {
 
-// An event found between whole milliseconds is listed to the whole second,
-// rounded half up; its row is computed for that second.
-std::int64_t listedMilliseconds(double eventMilliseconds);
+// The threads of a listing that carries the sky from one row to the next
+// (SkyOfTheRun): one when it asks for the sky at all, with --visible or with
+// the sky columns that need `columnsNeed`; else request.threads.
+unsigned threadsCarryingTheSky(const TablesRequest& request, const SkyNeeds& columnsNeed);
 
 // Writes the listing of the request, computed on request.threads threads,
 // the main thread's with `run`; returns the signal that stopped it after a

@@ -2,7 +2,6 @@
 #pragma once
 // What the command line says of the moons: the lists of --moon and --kind,
 // and the twelve columns that --moons adds.
-#include <algorithm>
 #include <span>
 #include <string_view>
 #include <vector>
@@ -23,13 +22,8 @@ std::array<bool, events::allMoonEventKinds.size()> parseKindList(std::string_vie
 template <class Row>
 void addMoonCoordinates(std::vector<Column<Row>>& columns, std::span<const Column<Row>> table) {
     const std::array<Column<Row>, 23> moons = moonColumns<Row>();
-    for (std::size_t i = 0; i < moonCoordinateCount; ++i) {
-        const auto named = [&](const Column<Row>& column) { return column.name == moons[i].name; };
-        if (std::none_of(columns.begin(), columns.end(), named)) {
-            const auto found = std::find_if(table.begin(), table.end(), named);
-            columns.push_back(*found);
-        }
-    }
+    for (std::size_t i = 0; i < moonCoordinateCount; ++i)
+        if (!findColumn(columns, moons[i].name)) columns.push_back(*findColumn(table, moons[i].name));
 }
 
 }  // namespace jupiter::tables

@@ -65,8 +65,7 @@ constexpr std::array<Column<Row>, 23> moonColumns() {
         {"radio_source", "the radio source region (--radio-sources) that holds cm3 and io_phase, or none",
          K::text, 0, 12, nullptr, [](std::string& out, const Row& r) { out += r.radioSource; }, nullptr,
          {.moons = true, .radioSource = true}, false},
-        {"moon_source", "what answered for the moons: jpl-satellites or L1.2", K::text, 0, 14, nullptr,
-         [](std::string& out, const Row& r) { out += r.moonSource; }, nullptr, needsMoons, false},
+        moonSourceColumn<Row>(needsMoons, false),
     }};
     // clang-format on
 }

@@ -36,10 +36,8 @@ RadioSources radioSourcesOf(const TablesRequest& request) {
 }  // namespace
 
 MoonsOfTheRun::MoonsOfTheRun(const TablesRequest& request, const EphemerisSources& sources, UtcInstant first,
-                             UtcInstant last, std::ostream& warnings) {
-    if (request.mode == Mode::transits) parts_ = partsNeeded<TransitRow>(request.transitColumns);
-    if (request.mode == Mode::instant || request.mode == Mode::table)
-        parts_ = partsNeeded<EphemerisRow>(request.ephemerisColumns);
+                             UtcInstant last, std::ostream& warnings)
+    : parts_(request.rowParts) {
     if (parts_.moons || request.mode == Mode::events || request.mode == Mode::chart)
         source_ =
             &sources.moonsOver(julianDayTTOf(first, request) - marginDays, julianDayTTOf(last, request) + marginDays,

@@ -5,7 +5,6 @@
 
 #include "observing/Nights.h"
 #include "tables/BlockPipeline.h"
-#include "tables/ListingOutput.h"
 #include "tables/TableWriter.h"
 
 namespace jupiter::tables {
@@ -56,13 +55,9 @@ private:
 
 int writeNights(const TablesRequest& request, const RunContext& run, OutputSink& out,
                 const PendingSignal& pendingSignal) {
-    ListingOutput output(out, request.format, headingsOf(request.nightColumns), request.observer.heading);
-    output.writeHeader();
     const MakeProducer make = [&](ThreadKind thread) { return std::make_unique<NightBlocks>(request, run, thread); };
-    if (const int signal = writeBlocks(NightBlocks::count(request), request.threads, make, output, pendingSignal))
-        return signal;
-    output.writeEnd();
-    return 0;
+    return writeListingInBlocks(request, headingsOf(request.nightColumns), out, NightBlocks::count(request),
+                                request.threads, make, pendingSignal);
 }
 
 }  // namespace jupiter::tables

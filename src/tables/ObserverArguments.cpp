@@ -105,8 +105,7 @@ template <class Row>
 std::vector<Column<Row>> named(std::span<const Column<Row>> table, std::span<const std::string_view> names) {
     std::vector<Column<Row>> chosen;
     for (std::string_view name : names)
-        for (const Column<Row>& column : table)
-            if (column.name == name) chosen.push_back(column);
+        if (const Column<Row>* column = findColumn(table, name)) chosen.push_back(*column);
     return chosen;
 }
 
@@ -139,7 +138,7 @@ void settle(std::vector<Column<Row>>& columns, const TablesRequest& request, Tim
     UtcInstant last = request.mode == Mode::instant ? request.at : request.to;
     if (request.mode == Mode::table) {
         const std::int64_t from = first.millisecondsFromUnixEpoch, step = request.stepMilliseconds;
-        last.millisecondsFromUnixEpoch = from + (last.millisecondsFromUnixEpoch - from) / step * step;
+        last.millisecondsFromUnixEpoch = from + (tableRowCount(request) - 1) * step;
         times.milliseconds = from % timekeeping::millisecondsPerSecond != 0 ||
                              (step % timekeeping::millisecondsPerSecond != 0 && last != first);
     }

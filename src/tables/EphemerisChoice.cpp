@@ -30,7 +30,7 @@ namespace {
 
 // The calendar date (YYYY-MM-DD) of a Julian date, to name the span of a file.
 std::string dateOfJulianDate(double julianDate) {
-    const double unixDays = julianDate - (static_cast<double>(timekeeping::julianDayOfUnixEpochNoon) - 0.5);
+    const double unixDays = julianDate - timekeeping::julianDateOfUnixEpoch;
     std::string text;
     timekeeping::appendDate(text, timekeeping::civilDateFromUnixDays(static_cast<std::int64_t>(std::floor(unixDays))));
     return text;

@@ -36,7 +36,7 @@ BodyState fromFiles(const Library& library, Body body, double ttJd) {
 }
 
 BodyState fromTheory(Body body, double ttJd) {
-    if (body == Body::sun) return {StateVector{}, Source::moshier};
+    if (body == Body::sun) return {State{}, Source::moshier};
     const calls::Answer answer = calls::geometricState(bodyNumber(body), ttJd, calls::Frame::heliocentricAnalytical);
     if (!answer.answered) {
         throw std::out_of_range("the analytical theory does not answer TT JD " + std::to_string(ttJd) + ": " +
@@ -63,9 +63,10 @@ Matrix3 DirectSource::celestialToTrueOfDate(double ttJd) {
     // twentieth of the cost, and 1 mas is 3e-7 degrees in the position angle.
     double rotation[3][3];
     eraPnm00b(ttJd, 0.0, rotation);
-    return {{{rotation[0][0], rotation[0][1], rotation[0][2]},
-             {rotation[1][0], rotation[1][1], rotation[1][2]},
-             {rotation[2][0], rotation[2][1], rotation[2][2]}}};
+    Matrix3 result;
+    for (std::size_t i = 0; i < 3; ++i)
+        for (std::size_t j = 0; j < 3; ++j) result.rows[i][j] = rotation[i][j];
+    return result;
 }
 
 }  // namespace jupiter::ephemeris::swisseph

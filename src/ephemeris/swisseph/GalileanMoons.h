@@ -8,9 +8,9 @@
 #include <string>
 #include <variant>
 
+#include "ephemeris/Matrix3.h"
 #include "ephemeris/swisseph/Library.h"
 #include "ephemeris/swisseph/Sources.h"
-#include "ephemeris/swisseph/Vectors.h"
 
 namespace jupiter::ephemeris::swisseph {
 
@@ -19,7 +19,7 @@ enum class GalileanMoon { io, europa, ganymede, callisto };
 struct GalileanMoonStates {
     // Geometric jovicentric states at the instant (no light time), ICRF,
     // AU and AU/day, indexed by GalileanMoon.
-    std::array<StateVector, 4> jovicentric;
+    std::array<State, 4> jovicentric;
     Source source = Source::jplSatelliteEphemeris;
 };
 

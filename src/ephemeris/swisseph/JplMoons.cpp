@@ -8,11 +8,7 @@ moons::MoonStates JplMoons::states(double ttJulianDate) const {
     const auto* found = std::get_if<GalileanMoonStates>(&answer);
     if (!found) return moons::l12States(ttJulianDate);
     moons::MoonStates states;
-    for (moons::Moon moon : moons::allMoons) {
-        const StateVector& state = found->jovicentric[moons::index(moon)];
-        states[moons::index(moon)] = {{state.positionAu[0], state.positionAu[1], state.positionAu[2]},
-                                      {state.velocityAuPerDay[0], state.velocityAuPerDay[1], state.velocityAuPerDay[2]}};
-    }
+    for (moons::Moon moon : moons::allMoons) states[moons::index(moon)] = found->jovicentric[moons::index(moon)];
     return states;
 }
 

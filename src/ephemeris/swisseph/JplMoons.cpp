@@ -7,9 +7,7 @@ moons::MoonStates JplMoons::states(double ttJulianDate) const {
     const GalileanMoonsAnswer answer = moons_.at(ttJulianDate);
     const auto* found = std::get_if<GalileanMoonStates>(&answer);
     if (!found) return moons::l12States(ttJulianDate);
-    moons::MoonStates states;
-    for (moons::Moon moon : moons::allMoons) states[moons::index(moon)] = found->jovicentric[moons::index(moon)];
-    return states;
+    return found->jovicentric;
 }
 
 bool JplMoons::answers(double first, double last) const {

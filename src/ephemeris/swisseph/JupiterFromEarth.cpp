@@ -6,12 +6,14 @@
 
 #include <cmath>
 
+#include "ephemeris/moons/Constants.h"
+
 
 namespace jupiter::ephemeris::swisseph {
 namespace {
 
-// The speed of light, AU/day (IAU 2012: the au is 149 597 870 700 m exactly).
-constexpr double lightAuPerDay = ERFA_DC;
+using moons::lightSpeedAuPerDay;
+static_assert(lightSpeedAuPerDay == ERFA_DC, "the speed of light in AU/day is ERFA's to the last bit");
 
 // The light time is iterated until it changes by less than this, days (9 us:
 // Jupiter moves 0.1 m meanwhile). Each step shrinks the error by the
@@ -24,7 +26,7 @@ constexpr int mostLightTimeSteps = 10;
 Vector3 apparentOfDate(const Vector3& astrometric, const State& earthBarycentric, double sunEarthAu,
                        const Matrix3& rotation) {
     double natural[3] = {astrometric.x, astrometric.y, astrometric.z};
-    const Vector3 v = (1 / lightAuPerDay) * earthBarycentric.velocity;
+    const Vector3 v = (1 / lightSpeedAuPerDay) * earthBarycentric.velocity;
     double velocityInC[3] = {v.x, v.y, v.z};
     const double inverseLorentz = std::sqrt(1 - dot(v, v));
     double aberrated[3];
@@ -52,7 +54,7 @@ Geometric geometric(StateSource& positions, double ttJd) {
     Vector3 earthToJupiter = jupiter.state.position - earth.state.position;
     double lightTime = 0;
     for (int step = 0; step < mostLightTimeSteps; ++step) {
-        const double next = length(earthToJupiter) / lightAuPerDay;
+        const double next = length(earthToJupiter) / lightSpeedAuPerDay;
         const bool converged = std::abs(next - lightTime) < lightTimeToleranceDays;
         lightTime = next;
         if (converged) break;
@@ -63,7 +65,7 @@ Geometric geometric(StateSource& positions, double ttJd) {
     if (!jupiter.hasVelocity) jupiter = positions.state(Body::jupiter, departure, result.theory);
     result.jupiterSource = jupiter.source;
     result.distanceAu = length(earthToJupiter);
-    result.lightTimeDays = result.distanceAu / lightAuPerDay;
+    result.lightTimeDays = result.distanceAu / lightSpeedAuPerDay;
     result.astrometricDirection = (1 / result.distanceAu) * earthToJupiter;
 
     const BodyState sunAtDeparture = positions.state(Body::sun, ttJd - result.lightTimeDays, result.theory);

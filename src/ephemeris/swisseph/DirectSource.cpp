@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ephemeris/swisseph/DirectSource.h"
 
-#include <erfa.h>
-
 #include <stdexcept>
 #include <string>
 
 #include "LibraryCalls.h"
+#include "ephemeris/frames/FrameRotations.h"
 
 namespace jupiter::ephemeris::swisseph {
 namespace {
@@ -58,15 +57,6 @@ BodyState DirectSource::state(Body body, double ttJd, Theory theory) {
     return theory == Theory::jplFiles ? fromFiles(*library_, body, ttJd) : fromTheory(body, ttJd);
 }
 
-Matrix3 DirectSource::celestialToTrueOfDate(double ttJd) {
-    // IAU 2000B nutation (77 terms, within 1 mas of 2000A's 1365): a
-    // twentieth of the cost, and 1 mas is 3e-7 degrees in the position angle.
-    double rotation[3][3];
-    eraPnm00b(ttJd, 0.0, rotation);
-    Matrix3 result;
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j) result.rows[i][j] = rotation[i][j];
-    return result;
-}
+Matrix3 DirectSource::celestialToTrueOfDate(double ttJd) { return frames::celestialToTrueEquatorOfDate(ttJd); }
 
 }  // namespace jupiter::ephemeris::swisseph

@@ -155,11 +155,15 @@ PositionSeries seriesAt(const timekeeping::DayCounts& instant) {
 JupiterVectors ShortSeries::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
     const PositionSeries now = seriesAt(instant);
     const Vector3 sunToEarth = sunToEarthEcliptic(now);
-    double lightTime = 0;
+    const auto lightTimeFrom = [&](const PositionSeries& jupiter) {
+        return lightDaysPerAu * length(sunToJupiterEcliptic(jupiter) - sunToEarth);
+    };
+    // The first pass takes Jupiter where it is at the instant itself.
     PositionSeries retarded = now;
-    for (int i = 0; i < lightTimeIterations; ++i) {
+    double lightTime = lightTimeFrom(retarded);
+    for (int i = 1; i < lightTimeIterations; ++i) {
         retarded = seriesAt(earlier(instant, lightTime));
-        lightTime = lightDaysPerAu * length(sunToJupiterEcliptic(retarded) - sunToEarth);
+        lightTime = lightTimeFrom(retarded);
     }
     const Vector3 before = sunToJupiterEcliptic(seriesAt(earlier(instant, lightTime + velocityStepDays)));
     const Vector3 after = sunToJupiterEcliptic(seriesAt(earlier(instant, lightTime - velocityStepDays)));

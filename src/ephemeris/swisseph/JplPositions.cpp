@@ -3,20 +3,12 @@
 
 #include <erfa.h>
 
+#include "ephemeris/EclipticEquator.h"
 #include "ephemeris/swisseph/JupiterFromEarth.h"
 #include "timekeeping/DayCounts.h"
 #include "timekeeping/TimeUnits.h"
 
 namespace jupiter::ephemeris::swisseph {
-namespace {
-
-// From the J2000 equator to the J2000 ecliptic.
-Vector3 toEcliptic(Vector3 equatorial, SineCosine obliquity) {
-    const double c = obliquity.cos, s = obliquity.sin;
-    return {equatorial.x, equatorial.y * c + equatorial.z * s, -equatorial.y * s + equatorial.z * c};
-}
-
-}  // namespace
 
 // The mean obliquity of the IAU 2006 precession (eraObl06).
 JplPositions::JplPositions(const Library& library)
@@ -48,11 +40,11 @@ positions::Places JplPositions::places(const timekeeping::DayCounts& instant, Ap
     places.jupiterDeclination = latitudeOf(direction);
     places.obliquity = obliquity_;
     places.obliquitySineCosine = obliquitySineCosine_;
-    const Vector3 jupiter = toEcliptic(view.sunToJupiterAu, obliquitySineCosine_);
+    const Vector3 jupiter = equatorToEcliptic(view.sunToJupiterAu, obliquitySineCosine_);
     places.jupiterHeliocentricLongitude = longitudeOf(jupiter);
     places.jupiterHeliocentricLatitude = latitudeOf(jupiter);
     places.jupiterHeliocentricLatitudeSineCosine = sineCosine(places.jupiterHeliocentricLatitude);
-    places.earthHeliocentricLongitude = longitudeOf(toEcliptic(view.sunToEarthAu, obliquitySineCosine_));
+    places.earthHeliocentricLongitude = longitudeOf(equatorToEcliptic(view.sunToEarthAu, obliquitySineCosine_));
     if (wanted == ApparentDirection::wanted) {
         const Vector3 apparent = view.apparentDirectionOfDate;
         places.apparent = positions::ApparentPlace{longitudeOf(apparent), latitudeOf(apparent),

@@ -8,6 +8,7 @@ namespace jupiter::ephemeris {
 
 struct Vector3 {
     double x = 0, y = 0, z = 0;
+    friend constexpr bool operator==(Vector3, Vector3) = default;
 };
 
 constexpr Vector3 operator+(Vector3 a, Vector3 b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }

@@ -21,18 +21,22 @@ Matrix3 j2000ToMeanEquatorOfDate(double ttJulianDate) {
     return fromErfa(r);
 }
 
-Matrix3 j2000ToTrueEquatorOfDate(double ttJulianDate) {
+Matrix3 celestialToTrueEquatorOfDate(double ttJulianDate) {
     double r[3][3];
-    eraPnm06a(ttJulianDate, 0, r);
+    eraPnm00b(ttJulianDate, 0, r);
     return fromErfa(r);
 }
 
-Vector3 toJ2000(Vector3 vector, Frame frame, double ttJulianDate) {
+RotationToJ2000 rotationToJ2000(Frame frame, double ttJulianDate) {
     switch (frame) {
-        case Frame::meanEquatorOfDate: return transpose(j2000ToMeanEquatorOfDate(ttJulianDate)) * vector;
+        case Frame::meanEquatorOfDate: return {transpose(j2000ToMeanEquatorOfDate(ttJulianDate))};
         case Frame::j2000: break;
     }
-    return vector;
+    return {};
+}
+
+Vector3 toJ2000(Vector3 vector, Frame frame, double ttJulianDate) {
+    return rotationToJ2000(frame, ttJulianDate)(vector);
 }
 
 }  // namespace jupiter::ephemeris::frames

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The constants of the moons' geometry, each with its unit and its source.
+#include "timekeeping/TimeUnits.h"
+
 namespace jupiter::ephemeris::moons {
 
 // The astronomical unit, km (IAU 2012 Resolution B2).
@@ -8,8 +10,7 @@ inline constexpr double kmPerAu = 149'597'870.7;
 
 // The speed of light, km/s (exact in the SI), and in AU/day.
 inline constexpr double lightSpeedKmPerSecond = 299'792.458;
-inline constexpr double secondsPerDay = 86'400;
-inline constexpr double lightSpeedAuPerDay = lightSpeedKmPerSecond * secondsPerDay / kmPerAu;
+inline constexpr double lightSpeedAuPerDay = lightSpeedKmPerSecond * timekeeping::secondsPerDay / kmPerAu;
 
 // Jupiter's equatorial and polar radii at the one-bar level, km (the IAU
 // Working Group on Cartographic Coordinates and Rotational Elements, Archinal

@@ -5,11 +5,10 @@
 // that walks forward through time asks for one day after another, and for a
 // light time into the day before, so the last two days are kept: the memory
 // stays that of two series however long the walk.
-#include <array>
-#include <cmath>
 #include <cstddef>
 
 #include "ephemeris/ChebyshevSegment.h"
+#include "ephemeris/LastTwoFits.h"
 
 namespace jupiter::ephemeris::moons {
 
@@ -23,21 +22,14 @@ public:
     // with sample(t) -> Values at the day's nodes when that day is not kept.
     template <class Sample>
     Values at(double ttJulianDate, Sample&& sample) {
-        const double start = std::floor(ttJulianDate - 0.5) + 0.5;  // 0h TT of its day
-        for (std::size_t i = 0; i < days_.size(); ++i) {
-            if (days_[i].start() == start) {
-                lastUsed_ = i;
-                return days_[i].evaluate(ttJulianDate);
-            }
-        }
-        lastUsed_ = 1 - lastUsed_;
-        days_[lastUsed_].fitBySampling(start, 1.0, sample);
-        return days_[lastUsed_].evaluate(ttJulianDate);
+        const auto refit = [&sample](Series& day, double start) { day.fitBySampling(start, dayLength, sample); };
+        return days_.intervalOf(ttJulianDate, dayLength, refit).evaluate(ttJulianDate);
     }
 
 private:
-    std::array<Series, 2> days_{};
-    std::size_t lastUsed_ = 0;
+    static constexpr double dayLength = 1.0;  // days
+
+    LastTwoFits<Series> days_;
 };
 
 }  // namespace jupiter::ephemeris::moons

@@ -10,7 +10,7 @@ namespace jupiter::ephemeris::moons {
 JupiterView jupiterViewAt(const positions::PositionSource& positions, const timekeeping::DayCounts& instant) {
     const positions::JupiterVectors vectors = positions.jupiterVectorsAt(instant);
     const double ttJulianDate = timekeeping::julianDayTT(instant);
-    const auto toJ2000 = [&](Vector3 v) { return frames::toJ2000(v, positions.frame(), ttJulianDate); };
+    const frames::RotationToJ2000 toJ2000 = frames::rotationToJ2000(positions.frame(), ttJulianDate);
     const orientation::PoleDirection pole =
         orientation::poleDirection(orientation::j2000Rotation().pole, instant.centuriesFrom1900);
     JupiterView view;

@@ -20,7 +20,6 @@ void requireOneFrame(const Places& places, const RotationModel& rotation) {
         throw std::invalid_argument("the positions and the rotation model are in different frames");
 }
 
-
 }  // namespace
 
 double centralMeridianDegrees(MeridianSystem system, const Places& places, const RotationModel& rotation,
@@ -35,7 +34,7 @@ double centralMeridianDegrees(MeridianSystem system, const Places& places, const
 // and the pole serve the additions too.
 ObserverQuantities observerQuantities(const Places& places, const RotationModel& rotation,
                                       const timekeeping::DayCounts& instant) {
-    requireOneFrame(places, rotation);
+    // The report below refuses places and a pole of different frames.
     ObserverQuantities result;
     const PoleDirection pole = orientation::poleDirection(rotation.pole, instant.centuriesFrom1900);
     const SubEarthGeometry geometry = subEarthGeometry(places, pole);

@@ -131,12 +131,7 @@ SubEarthGeometry subEarthGeometry(const Places& places, const PoleDirection& pol
 
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant) {
-    return formReport(places, pole, systemI, systemII, instant, subEarthGeometry(places, pole));
-}
-
-EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
-                           const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
-                           const SubEarthGeometry& geometry) {
+    const SubEarthGeometry geometry = subEarthGeometry(places, pole);
     const double days = instant.daysFromJ2000, centuries = pole.centuriesFromJ2000;
     const double nodeAngle = geometry.nodeAngleDegrees;
     return formReport(places, pole, geometry,

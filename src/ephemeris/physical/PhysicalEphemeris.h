@@ -71,18 +71,15 @@ double magnitude(double sunJupiterDistanceAu, double earthJupiterDistanceAu, dou
 EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
                            const PrimeMeridian& systemII, const timekeeping::DayCounts& instant);
 
-// The angles and the node that every meridian shares, for one direction and
-// pole, and the report formed from them when they are at hand already.
+// The angles and the node that every meridian shares, for one direction and pole.
 struct SubEarthGeometry {
     DirectionAngles angles;
     double nodeAngleDegrees = 0;
 };
 SubEarthGeometry subEarthGeometry(const Places& places, const PoleDirection& pole);
-EphemerisResult formReport(const Places& places, const PoleDirection& pole, const PrimeMeridian& systemI,
-                           const PrimeMeridian& systemII, const timekeeping::DayCounts& instant,
-                           const SubEarthGeometry& geometry);
-// The same from System I's and II's unrounded meridians, where they are at
-// hand: a table that lists every system's forms them once for both.
+// The report from those and System I's and II's unrounded meridians, where
+// they are at hand: a table that lists every system's forms them once for
+// both. The same refusal of places and a pole of different frames.
 struct UnroundedMeridians {
     double systemIDegrees = 0, systemIIDegrees = 0;
 };

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "ephemeris/AngleConstants.h"
+#include "ephemeris/EclipticEquator.h"
 
 namespace jupiter::ephemeris::positions {
 namespace {
@@ -131,12 +132,6 @@ timekeeping::DayCounts earlier(const timekeeping::DayCounts& instant, double day
     return {daysFromJ2000, daysFromJ2000 / timekeeping::daysPerJulianCentury + 1};
 }
 
-// Ecliptic of date to the mean equator of date, by the obliquity.
-Vector3 toEquator(Vector3 ecliptic, double obliquity) {
-    const double c = std::cos(obliquity), s = std::sin(obliquity);
-    return {ecliptic.x, ecliptic.y * c - ecliptic.z * s, ecliptic.y * s + ecliptic.z * c};
-}
-
 Vector3 sunToJupiterEcliptic(const PositionSeries& series) {
     return series.sunJupiterDistance *
            unitVector(series.jupiterHeliocentricLongitude, series.jupiterHeliocentricLatitude);
@@ -155,21 +150,26 @@ PositionSeries seriesAt(const timekeeping::DayCounts& instant) {
 JupiterVectors ShortSeries::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
     const PositionSeries now = seriesAt(instant);
     const Vector3 sunToEarth = sunToEarthEcliptic(now);
-    double lightTime = 0;
+    const auto lightTimeFrom = [&](const PositionSeries& jupiter) {
+        return lightDaysPerAu * length(sunToJupiterEcliptic(jupiter) - sunToEarth);
+    };
+    // The first pass takes Jupiter where it is at the instant itself.
     PositionSeries retarded = now;
-    for (int i = 0; i < lightTimeIterations; ++i) {
+    double lightTime = lightTimeFrom(retarded);
+    for (int i = 1; i < lightTimeIterations; ++i) {
         retarded = seriesAt(earlier(instant, lightTime));
-        lightTime = lightDaysPerAu * length(sunToJupiterEcliptic(retarded) - sunToEarth);
+        lightTime = lightTimeFrom(retarded);
     }
     const Vector3 before = sunToJupiterEcliptic(seriesAt(earlier(instant, lightTime + velocityStepDays)));
     const Vector3 after = sunToJupiterEcliptic(seriesAt(earlier(instant, lightTime - velocityStepDays)));
-    const double obliquity = now.obliquity;
+    // Ecliptic of date to the mean equator of date.
+    const SineCosine obliquity = now.obliquitySineCosine;
     JupiterVectors vectors;
     vectors.lightTimeDays = lightTime;
-    vectors.sunToJupiter = toEquator(sunToJupiterEcliptic(retarded), obliquity);
-    vectors.sunToEarth = toEquator(sunToEarth, obliquity);
+    vectors.sunToJupiter = eclipticToEquator(sunToJupiterEcliptic(retarded), obliquity);
+    vectors.sunToEarth = eclipticToEquator(sunToEarth, obliquity);
     vectors.earthToJupiter = vectors.sunToJupiter - vectors.sunToEarth;
-    vectors.jupiterVelocity = toEquator((after - before) / (2 * velocityStepDays), obliquity);
+    vectors.jupiterVelocity = eclipticToEquator((after - before) / (2 * velocityStepDays), obliquity);
     return vectors;
 }
 

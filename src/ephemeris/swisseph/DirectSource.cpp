@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ephemeris/swisseph/DirectSource.h"
 
-#include <erfa.h>
-
 #include <stdexcept>
 #include <string>
 
 #include "LibraryCalls.h"
+#include "ephemeris/frames/FrameRotations.h"
 
 namespace jupiter::ephemeris::swisseph {
 namespace {
@@ -36,7 +35,7 @@ BodyState fromFiles(const Library& library, Body body, double ttJd) {
 }
 
 BodyState fromTheory(Body body, double ttJd) {
-    if (body == Body::sun) return {StateVector{}, Source::moshier};
+    if (body == Body::sun) return {State{}, Source::moshier};
     const calls::Answer answer = calls::geometricState(bodyNumber(body), ttJd, calls::Frame::heliocentricAnalytical);
     if (!answer.answered) {
         throw std::out_of_range("the analytical theory does not answer TT JD " + std::to_string(ttJd) + ": " +
@@ -58,14 +57,6 @@ BodyState DirectSource::state(Body body, double ttJd, Theory theory) {
     return theory == Theory::jplFiles ? fromFiles(*library_, body, ttJd) : fromTheory(body, ttJd);
 }
 
-Matrix3 DirectSource::celestialToTrueOfDate(double ttJd) {
-    // IAU 2000B nutation (77 terms, within 1 mas of 2000A's 1365): a
-    // twentieth of the cost, and 1 mas is 3e-7 degrees in the position angle.
-    double rotation[3][3];
-    eraPnm00b(ttJd, 0.0, rotation);
-    return {{{rotation[0][0], rotation[0][1], rotation[0][2]},
-             {rotation[1][0], rotation[1][1], rotation[1][2]},
-             {rotation[2][0], rotation[2][1], rotation[2][2]}}};
-}
+Matrix3 DirectSource::celestialToTrueOfDate(double ttJd) { return frames::celestialToTrueEquatorOfDate(ttJd); }
 
 }  // namespace jupiter::ephemeris::swisseph

@@ -1,19 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The fitted series of the two intervals of time last asked for: a table that
-// steps through time asks for one day after another, and the light time at
-// the start of a day reaches back into the day before, so two are kept.
+// The fitted series of an interval of time, with where it came from, and the
+// two intervals last asked for (LastTwoFits).
 #include <array>
 #include <cmath>
 #include <cstddef>
 
+#include "ephemeris/LastTwoFits.h"
 #include "ephemeris/swisseph/Sources.h"
 
 namespace jupiter::ephemeris::swisseph {
 
 template <class Series>
 struct FittedInterval {
-    double start = -1;    // TT JD of its first instant; below any date before the first fit
+    double start = 0;     // TT JD of its first instant
     bool fitted = false;  // false: its instants are answered directly
     Source source = Source::de431;
     Series series;
@@ -53,24 +53,15 @@ public:
     // fit(interval) with its start set and `fitted` false.
     template <class Fit>
     const FittedInterval<Series>& intervalOf(double ttJd, double lengthDays, Fit&& fit) {
-        const double start = std::floor((ttJd - 0.5) / lengthDays) * lengthDays + 0.5;
-        for (std::size_t i = 0; i < intervals_.size(); ++i) {
-            if (intervals_[i].start == start) {
-                lastUsed_ = i;
-                return intervals_[i];
-            }
-        }
-        lastUsed_ = 1 - lastUsed_;
-        FittedInterval<Series>& interval = intervals_[lastUsed_];
-        interval.start = start;
-        interval.fitted = false;
-        fit(interval);
-        return interval;
+        return intervals_.intervalOf(ttJd, lengthDays, [&fit](FittedInterval<Series>& interval, double start) {
+            interval.start = start;
+            interval.fitted = false;
+            fit(interval);
+        });
     }
 
 private:
-    std::array<FittedInterval<Series>, 2> intervals_{};
-    std::size_t lastUsed_ = 0;
+    LastTwoFits<FittedInterval<Series>> intervals_;
 };
 
 }  // namespace jupiter::ephemeris::swisseph

@@ -4,7 +4,6 @@
 #include <cstdio>
 
 #include "LibraryCalls.h"
-#include "VectorMath.h"
 
 namespace jupiter::ephemeris::swisseph {
 namespace {
@@ -39,8 +38,8 @@ GalileanMoonsAnswer galileanMoons(const Library& library, double ttJd) {
     for (std::size_t moon = 0; moon < moons.jovicentric.size(); ++moon) {
         const calls::Answer answer = barycentric(calls::firstGalileanMoonNumber + static_cast<int>(moon));
         if (!answer.answered || !answer.fromFiles) return MoonsNotAvailable{answer.message};
-        moons.jovicentric[moon] = {difference(answer.state.positionAu, centre.state.positionAu),
-                                   difference(answer.state.velocityAuPerDay, centre.state.velocityAuPerDay)};
+        moons.jovicentric[moon] = {answer.state.position - centre.state.position,
+                                   answer.state.velocity - centre.state.velocity};
     }
     return moons;
 }

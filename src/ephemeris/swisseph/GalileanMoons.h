@@ -4,22 +4,19 @@
 // satellite ephemeris as the Swiss Ephemeris's files carry it (swe-sat-data,
 // 1800-2200). Where the files are not installed or do not reach the instant,
 // the answer says so, and a theory of the moons must take over.
-#include <array>
 #include <string>
 #include <variant>
 
+#include "ephemeris/moons/Moon.h"
 #include "ephemeris/swisseph/Library.h"
 #include "ephemeris/swisseph/Sources.h"
-#include "ephemeris/swisseph/Vectors.h"
 
 namespace jupiter::ephemeris::swisseph {
 
-enum class GalileanMoon { io, europa, ganymede, callisto };
-
 struct GalileanMoonStates {
     // Geometric jovicentric states at the instant (no light time), ICRF,
-    // AU and AU/day, indexed by GalileanMoon.
-    std::array<StateVector, 4> jovicentric;
+    // AU and AU/day, indexed by moons::index.
+    moons::MoonStates jovicentric;
     Source source = Source::jplSatelliteEphemeris;
 };
 

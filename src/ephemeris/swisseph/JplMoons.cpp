@@ -7,13 +7,7 @@ moons::MoonStates JplMoons::states(double ttJulianDate) const {
     const GalileanMoonsAnswer answer = moons_.at(ttJulianDate);
     const auto* found = std::get_if<GalileanMoonStates>(&answer);
     if (!found) return moons::l12States(ttJulianDate);
-    moons::MoonStates states;
-    for (moons::Moon moon : moons::allMoons) {
-        const StateVector& state = found->jovicentric[moons::index(moon)];
-        states[moons::index(moon)] = {{state.positionAu[0], state.positionAu[1], state.positionAu[2]},
-                                      {state.velocityAuPerDay[0], state.velocityAuPerDay[1], state.velocityAuPerDay[2]}};
-    }
-    return states;
+    return found->jovicentric;
 }
 
 bool JplMoons::answers(double first, double last) const {

@@ -3,29 +3,12 @@
 
 #include <erfa.h>
 
+#include "ephemeris/EclipticEquator.h"
 #include "ephemeris/swisseph/JupiterFromEarth.h"
 #include "timekeeping/DayCounts.h"
 #include "timekeeping/TimeUnits.h"
 
 namespace jupiter::ephemeris::swisseph {
-namespace {
-
-ephemeris::Vector3 toVector(const Vector3& v) { return {v[0], v[1], v[2]}; }
-
-ephemeris::Matrix3 toMatrix(const Matrix3& m) {
-    ephemeris::Matrix3 result;
-    for (std::size_t i = 0; i < 3; ++i)
-        for (std::size_t j = 0; j < 3; ++j) result.rows[i][j] = m[i][j];
-    return result;
-}
-
-// From the J2000 equator to the J2000 ecliptic.
-ephemeris::Vector3 toEcliptic(ephemeris::Vector3 equatorial, SineCosine obliquity) {
-    const double c = obliquity.cos, s = obliquity.sin;
-    return {equatorial.x, equatorial.y * c + equatorial.z * s, -equatorial.y * s + equatorial.z * c};
-}
-
-}  // namespace
 
 // The mean obliquity of the IAU 2006 precession (eraObl06).
 JplPositions::JplPositions(const Library& library)
@@ -48,24 +31,24 @@ positions::Places JplPositions::places(const timekeeping::DayCounts& instant, Ap
     positions::Places places;
     places.frame = Frame::j2000;
     places.source = sourceName(view.jupiterSource);
-    places.sunEarthDistanceAu = length(toVector(view.sunToEarthAu));
-    places.sunJupiterDistanceAu = length(toVector(view.sunToJupiterAu));
+    places.sunEarthDistanceAu = length(view.sunToEarthAu);
+    places.sunJupiterDistanceAu = length(view.sunToJupiterAu);
     places.earthJupiterDistanceAu = view.distanceAu;
     places.lightTimeDays = view.lightTimeDays;
-    const ephemeris::Vector3 direction = toVector(view.astrometricDirection);
+    const Vector3 direction = view.astrometricDirection;
     places.jupiterRightAscension = longitudeOf(direction);
     places.jupiterDeclination = latitudeOf(direction);
     places.obliquity = obliquity_;
     places.obliquitySineCosine = obliquitySineCosine_;
-    const ephemeris::Vector3 jupiter = toEcliptic(toVector(view.sunToJupiterAu), obliquitySineCosine_);
+    const Vector3 jupiter = equatorToEcliptic(view.sunToJupiterAu, obliquitySineCosine_);
     places.jupiterHeliocentricLongitude = longitudeOf(jupiter);
     places.jupiterHeliocentricLatitude = latitudeOf(jupiter);
     places.jupiterHeliocentricLatitudeSineCosine = sineCosine(places.jupiterHeliocentricLatitude);
-    places.earthHeliocentricLongitude = longitudeOf(toEcliptic(toVector(view.sunToEarthAu), obliquitySineCosine_));
+    places.earthHeliocentricLongitude = longitudeOf(equatorToEcliptic(view.sunToEarthAu, obliquitySineCosine_));
     if (wanted == ApparentDirection::wanted) {
-        const ephemeris::Vector3 apparent = toVector(view.apparentDirectionOfDate);
+        const Vector3 apparent = view.apparentDirectionOfDate;
         places.apparent = positions::ApparentPlace{longitudeOf(apparent), latitudeOf(apparent),
-                                                   toMatrix(view.celestialToTrueOfDate)};
+                                                   view.celestialToTrueOfDate};
     }
     return places;
 }
@@ -73,11 +56,11 @@ positions::Places JplPositions::places(const timekeeping::DayCounts& instant, Ap
 positions::JupiterVectors JplPositions::jupiterVectorsAt(const timekeeping::DayCounts& instant) const {
     const JupiterFromEarth view = geometricJupiterFromEarth(states_, timekeeping::julianDayTT(instant));
     positions::JupiterVectors vectors;
-    vectors.earthToJupiter = view.distanceAu * toVector(view.astrometricDirection);
+    vectors.earthToJupiter = view.distanceAu * view.astrometricDirection;
     vectors.lightTimeDays = view.lightTimeDays;
-    vectors.sunToJupiter = toVector(view.sunToJupiterAu);
-    vectors.jupiterVelocity = toVector(view.jupiterVelocityAuPerDay);
-    vectors.sunToEarth = toVector(view.sunToEarthAu);
+    vectors.sunToJupiter = view.sunToJupiterAu;
+    vectors.jupiterVelocity = view.jupiterVelocityAuPerDay;
+    vectors.sunToEarth = view.sunToEarthAu;
     return vectors;
 }
 

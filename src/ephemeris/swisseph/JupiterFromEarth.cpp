@@ -6,13 +6,14 @@
 
 #include <cmath>
 
-#include "VectorMath.h"
+#include "ephemeris/moons/Constants.h"
+
 
 namespace jupiter::ephemeris::swisseph {
 namespace {
 
-// The speed of light, AU/day (IAU 2012: the au is 149 597 870 700 m exactly).
-constexpr double lightAuPerDay = ERFA_DC;
+using moons::lightSpeedAuPerDay;
+static_assert(lightSpeedAuPerDay == ERFA_DC, "the speed of light in AU/day is ERFA's to the last bit");
 
 // The light time is iterated until it changes by less than this, days (9 us:
 // Jupiter moves 0.1 m meanwhile). Each step shrinks the error by the
@@ -22,21 +23,21 @@ constexpr int mostLightTimeSteps = 10;
 
 // The Earth's apparent direction of Jupiter: annual aberration (eraAb), then
 // the rotation to the true equator and equinox of date.
-Vector3 apparentOfDate(const Vector3& astrometric, const StateVector& earthBarycentric, double sunEarthAu,
+Vector3 apparentOfDate(const Vector3& astrometric, const State& earthBarycentric, double sunEarthAu,
                        const Matrix3& rotation) {
-    double natural[3] = {astrometric[0], astrometric[1], astrometric[2]};
-    const Vector3 v = scaled(earthBarycentric.velocityAuPerDay, 1 / lightAuPerDay);
-    double velocityInC[3] = {v[0], v[1], v[2]};
+    double natural[3] = {astrometric.x, astrometric.y, astrometric.z};
+    const Vector3 v = (1 / lightSpeedAuPerDay) * earthBarycentric.velocity;
+    double velocityInC[3] = {v.x, v.y, v.z};
     const double inverseLorentz = std::sqrt(1 - dot(v, v));
     double aberrated[3];
     eraAb(natural, velocityInC, sunEarthAu, inverseLorentz, aberrated);
-    return product(rotation, {aberrated[0], aberrated[1], aberrated[2]});
+    return rotation * Vector3{aberrated[0], aberrated[1], aberrated[2]};
 }
 
 // The geometric part, and the Earth's barycentric state that the aberration takes.
 struct Geometric {
     JupiterFromEarth result;
-    StateVector earth;
+    State earth;
 };
 
 Geometric geometric(StateSource& positions, double ttJd) {
@@ -50,27 +51,27 @@ Geometric geometric(StateSource& positions, double ttJd) {
     // at the instant the light left it.
     double departure = ttJd;
     BodyState jupiter = positions.position(Body::jupiter, departure, result.theory);
-    Vector3 earthToJupiter = difference(jupiter.state.positionAu, earth.state.positionAu);
+    Vector3 earthToJupiter = jupiter.state.position - earth.state.position;
     double lightTime = 0;
     for (int step = 0; step < mostLightTimeSteps; ++step) {
-        const double next = length(earthToJupiter) / lightAuPerDay;
+        const double next = length(earthToJupiter) / lightSpeedAuPerDay;
         const bool converged = std::abs(next - lightTime) < lightTimeToleranceDays;
         lightTime = next;
         if (converged) break;
         departure = ttJd - lightTime;
         jupiter = positions.position(Body::jupiter, departure, result.theory);
-        earthToJupiter = difference(jupiter.state.positionAu, earth.state.positionAu);
+        earthToJupiter = jupiter.state.position - earth.state.position;
     }
     if (!jupiter.hasVelocity) jupiter = positions.state(Body::jupiter, departure, result.theory);
     result.jupiterSource = jupiter.source;
     result.distanceAu = length(earthToJupiter);
-    result.lightTimeDays = result.distanceAu / lightAuPerDay;
-    result.astrometricDirection = unit(earthToJupiter);
+    result.lightTimeDays = result.distanceAu / lightSpeedAuPerDay;
+    result.astrometricDirection = (1 / result.distanceAu) * earthToJupiter;
 
     const BodyState sunAtDeparture = positions.state(Body::sun, ttJd - result.lightTimeDays, result.theory);
-    result.sunToJupiterAu = difference(jupiter.state.positionAu, sunAtDeparture.state.positionAu);
-    result.jupiterVelocityAuPerDay = difference(jupiter.state.velocityAuPerDay, sunAtDeparture.state.velocityAuPerDay);
-    result.sunToEarthAu = difference(earth.state.positionAu, sun.state.positionAu);
+    result.sunToJupiterAu = jupiter.state.position - sunAtDeparture.state.position;
+    result.jupiterVelocityAuPerDay = jupiter.state.velocity - sunAtDeparture.state.velocity;
+    result.sunToEarthAu = earth.state.position - sun.state.position;
     return {result, earth.state};
 }
 

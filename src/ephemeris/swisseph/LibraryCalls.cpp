@@ -29,8 +29,8 @@ Answer geometricState(int bodyNumber, double ttJd, Frame frame, bool centreOfBod
     answer.answered = true;
     answer.fromFiles = (returned & SEFLG_SWIEPH) != 0;
     answer.centreOfBody = (returned & SEFLG_CENTER_BODY) != 0;
-    answer.state.positionAu = {values[0], values[1], values[2]};
-    answer.state.velocityAuPerDay = {values[3], values[4], values[5]};
+    answer.state.position = {values[0], values[1], values[2]};
+    answer.state.velocity = {values[3], values[4], values[5]};
     return answer;
 }
 

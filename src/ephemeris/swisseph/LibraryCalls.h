@@ -3,7 +3,7 @@
 // One call of the Swiss Ephemeris for a geometric state (private to this library).
 #include <string>
 
-#include "ephemeris/swisseph/Vectors.h"
+#include "ephemeris/Vector3.h"
 
 namespace jupiter::ephemeris::swisseph::calls {
 
@@ -25,7 +25,7 @@ struct Answer {
     bool answered = false;
     bool fromFiles = false;        // the library read its files (and did not fall back on the theory)
     bool centreOfBody = false;     // the library gave a centre of body rather than a system's barycentre
-    StateVector state;             // ICRF, geometric (no light time, aberration or deflection)
+    State state;             // ICRF, geometric (no light time, aberration or deflection)
     std::string message;           // the library's error or warning, if any
 };
 

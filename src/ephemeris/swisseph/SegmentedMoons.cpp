@@ -49,7 +49,7 @@ void SegmentedMoons::fit(FittedInterval<Series>& interval) const {
     instants[moonTerms + 2] = lastInstantBefore(end);
 
     // Each body at all the instants before the next: one file open at a time.
-    std::array<std::array<StateVector, instantCount>, bodyCount> barycentric{};
+    std::array<std::array<State, instantCount>, bodyCount> barycentric{};
     for (std::size_t body = 0; body < bodyCount; ++body) {
         for (std::size_t i = 0; i < instantCount; ++i) {
             const calls::Answer answer =
@@ -60,13 +60,13 @@ void SegmentedMoons::fit(FittedInterval<Series>& interval) const {
     }
     std::array<Series::Values, instantCount> jovicentric{};
     for (std::size_t i = 0; i < instantCount; ++i) {
-        const StateVector& centre = barycentric[4][i];
+        const State& centre = barycentric[4][i];
         for (std::size_t moon = 0; moon < 4; ++moon) {
-            const StateVector& s = barycentric[moon][i];
-            for (std::size_t k = 0; k < 3; ++k) {
-                jovicentric[i][6 * moon + k] = s.positionAu[k] - centre.positionAu[k];
-                jovicentric[i][6 * moon + 3 + k] = s.velocityAuPerDay[k] - centre.velocityAuPerDay[k];
-            }
+            const State& s = barycentric[moon][i];
+            const Vector3 position = s.position - centre.position, velocity = s.velocity - centre.velocity;
+            const std::array<double, 6> components{position.x, position.y, position.z,
+                                                   velocity.x, velocity.y, velocity.z};
+            std::copy(components.begin(), components.end(), jovicentric[i].begin() + 6 * moon);
         }
     }
     std::array<Series::Values, moonTerms> samples{};

@@ -7,13 +7,13 @@
 namespace jupiter::ephemeris::swisseph {
 namespace {
 
-std::array<double, 6> components(const StateVector& s) {
-    return {s.positionAu[0], s.positionAu[1], s.positionAu[2],
-            s.velocityAuPerDay[0], s.velocityAuPerDay[1], s.velocityAuPerDay[2]};
+std::array<double, 6> components(const State& s) {
+    return {s.position.x, s.position.y, s.position.z, s.velocity.x, s.velocity.y, s.velocity.z};
 }
 
 std::array<double, 9> elements(const Matrix3& m) {
-    return {m[0][0], m[0][1], m[0][2], m[1][0], m[1][1], m[1][2], m[2][0], m[2][1], m[2][2]};
+    const auto& r = m.rows;
+    return {r[0][0], r[0][1], r[0][2], r[1][0], r[1][1], r[1][2], r[2][0], r[2][1], r[2][2]};
 }
 
 }  // namespace
@@ -46,7 +46,7 @@ Matrix3 SegmentedSource::celestialToTrueOfDate(double ttJd) {
         interval.fitted = true;
     });
     const auto e = day.series.evaluate(ttJd);
-    return {{{e[0], e[1], e[2]}, {e[3], e[4], e[5]}, {e[6], e[7], e[8]}}};
+    return Matrix3{{{{e[0], e[1], e[2]}, {e[3], e[4], e[5]}, {e[6], e[7], e[8]}}}};
 }
 
 void SegmentedSource::fit(FittedInterval<StateSeries>& day, Body body) {

@@ -5,13 +5,13 @@
 // celestial frame to the true equator and equinox of date. DirectSource asks
 // the Swiss Ephemeris and ERFA at every call; SegmentedSource fits them over a
 // day and answers consecutive instants from the fit.
+#include "ephemeris/Matrix3.h"
 #include "ephemeris/swisseph/Sources.h"
-#include "ephemeris/swisseph/Vectors.h"
 
 namespace jupiter::ephemeris::swisseph {
 
 struct BodyState {
-    StateVector state;  // ICRF axes, geometric, AU and AU/day
+    State state;  // ICRF axes, geometric, AU and AU/day
     Source source = Source::de431;
     bool hasVelocity = true;  // false where only the position was asked for and formed
 };

@@ -35,11 +35,7 @@ Vector3 jupitersPole() {
     return {std::cos(dec) * std::cos(ra), std::cos(dec) * std::sin(ra), std::sin(dec)};
 }
 
-Vector3 cross(const Vector3& a, const Vector3& b) {
-    return {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-}
-double dot(const Vector3& a, const Vector3& b) { return a[0] * b[0] + a[1] * b[1] + a[2] * b[2]; }
-double norm(const Vector3& v) { return std::sqrt(dot(v, v)); }
+double largestComponent(Vector3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
 
 class GalileanMoonsTest : public ::testing::Test, private testing::WithoutLibraryPathVariable {
 protected:
@@ -57,13 +53,13 @@ TEST_F(GalileanMoonsTest, AreOrbitsInJupitersEquator) {
         const GalileanMoonStates& moons = std::get<GalileanMoonStates>(answer);
         EXPECT_EQ(moons.source, Source::jplSatelliteEphemeris);
         for (std::size_t moon = 0; moon < 4; ++moon) {
-            const StateVector& s = moons.jovicentric[moon];
-            const double r = norm(s.positionAu) * kmPerAu;
-            const double v = norm(s.velocityAuPerDay) * kmPerAu / secondsPerDay;
+            const State& s = moons.jovicentric[moon];
+            const double r = length(s.position) * kmPerAu;
+            const double v = length(s.velocity) * kmPerAu / secondsPerDay;
             const double semiMajorAxis = 1 / (2 / r - v * v / (jupiterGm + facts[moon].gm));
             EXPECT_NEAR(semiMajorAxis / facts[moon].semiMajorAxisKm, 1, 3e-3) << "moon " << moon << " at " << t;
-            const Vector3 normal = cross(s.positionAu, s.velocityAuPerDay);
-            const double tilt = std::acos(dot(normal, jupitersPole()) / norm(normal)) / radiansPerDegree;
+            const Vector3 normal = cross(s.position, s.velocity);
+            const double tilt = std::acos(dot(normal, jupitersPole()) / length(normal)) / radiansPerDegree;
             EXPECT_LT(tilt, 1.0) << "moon " << moon << " at " << t;
         }
     }
@@ -97,12 +93,10 @@ TEST_F(GalileanMoonsTest, FittedHalfDaysAgreeWithTheDirectAnswers) {
         sameAvailability = sameAvailability && direct.index() == fitted.index();
         if (direct.index() != 0 || fitted.index() != 0) continue;
         for (std::size_t moon = 0; moon < 4; ++moon) {
-            const StateVector& a = std::get<GalileanMoonStates>(direct).jovicentric[moon];
-            const StateVector& b = std::get<GalileanMoonStates>(fitted).jovicentric[moon];
-            for (std::size_t k = 0; k < 3; ++k) {
-                position = std::max(position, std::abs(a.positionAu[k] - b.positionAu[k]));
-                velocity = std::max(velocity, std::abs(a.velocityAuPerDay[k] - b.velocityAuPerDay[k]));
-            }
+            const State& a = std::get<GalileanMoonStates>(direct).jovicentric[moon];
+            const State& b = std::get<GalileanMoonStates>(fitted).jovicentric[moon];
+            position = std::max(position, largestComponent(a.position - b.position));
+            velocity = std::max(velocity, largestComponent(a.velocity - b.velocity));
         }
     }
     std::printf("largest differences over %zu instants: %.1e AU, %.1e AU/day\n", instants.size(), position, velocity);

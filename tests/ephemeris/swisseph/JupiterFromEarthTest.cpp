@@ -14,11 +14,11 @@ namespace {
 constexpr double arcsecondsPerRadian = 180 / 3.14159265358979323846 * 3600;
 constexpr double lightAuPerDay = 299792458.0 * 86400 / 149597870700.0;
 
-Vector3 minus(const Vector3& a, const Vector3& b) { return {a[0] - b[0], a[1] - b[1], a[2] - b[2]}; }
-double norm(const Vector3& v) { return std::hypot(v[0], v[1], v[2]); }
+Vector3 minus(const Vector3& a, const Vector3& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+double norm(const Vector3& v) { return std::hypot(v.x, v.y, v.z); }
 double arcseconds(const Vector3& a, const Vector3& b) {
-    const Vector3 c{a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
-    return std::atan2(norm(c), a[0] * b[0] + a[1] * b[1] + a[2] * b[2]) * arcsecondsPerRadian;
+    const Vector3 c{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    return std::atan2(norm(c), a.x * b.x + a.y * b.y + a.z * b.z) * arcsecondsPerRadian;
 }
 
 // Instants 1900-2100 at changing elongations (TT Julian dates).
@@ -35,9 +35,9 @@ protected:
 TEST_F(JupiterFromEarthTest, TheLightTimeSolvesItsEquation) {
     for (const double t : instants) {
         const JupiterFromEarth j = jupiterFromEarth(positions, t);
-        const Vector3 earth = positions.state(Body::earth, t, j.theory).state.positionAu;
-        const Vector3 jupiter = positions.state(Body::jupiter, t - j.lightTimeDays, j.theory).state.positionAu;
-        const Vector3 sun = positions.state(Body::sun, t - j.lightTimeDays, j.theory).state.positionAu;
+        const Vector3 earth = positions.state(Body::earth, t, j.theory).state.position;
+        const Vector3 jupiter = positions.state(Body::jupiter, t - j.lightTimeDays, j.theory).state.position;
+        const Vector3 sun = positions.state(Body::sun, t - j.lightTimeDays, j.theory).state.position;
         EXPECT_NEAR(norm(minus(jupiter, earth)), lightAuPerDay * j.lightTimeDays, 1e-12) << t;
         EXPECT_NEAR(j.distanceAu, lightAuPerDay * j.lightTimeDays, 1e-12) << t;
         EXPECT_LT(arcseconds(j.astrometricDirection, minus(jupiter, earth)), 1e-6) << t;

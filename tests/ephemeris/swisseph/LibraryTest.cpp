@@ -65,9 +65,9 @@ TEST_F(LibraryTest, WithoutAnyFilesTheAnalyticalTheoryAnswersThePlanets) {
     EXPECT_EQ(states.theory, Theory::analytical);
     EXPECT_EQ(states.jupiter.source, Source::moshier);
     // Heliocentric: the Sun at the origin, the Earth about 1 AU from it.
-    EXPECT_EQ(states.sun.state.positionAu, (Vector3{0, 0, 0}));
-    EXPECT_NEAR(std::hypot(states.earth.state.positionAu[0], states.earth.state.positionAu[1],
-                           states.earth.state.positionAu[2]), 0.9833, 1e-3);
+    EXPECT_EQ(states.sun.state.position, (Vector3{0, 0, 0}));
+    EXPECT_NEAR(std::hypot(states.earth.state.position.x, states.earth.state.position.y,
+                           states.earth.state.position.z), 0.9833, 1e-3);
     EXPECT_THROW(positions.state(Body::earth, j2000, Theory::jplFiles), std::out_of_range);
     EXPECT_TRUE(std::holds_alternative<MoonsNotAvailable>(galileanMoons(library, j2000)));
 }

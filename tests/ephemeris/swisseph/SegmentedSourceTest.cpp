@@ -14,7 +14,10 @@
 namespace jupiter::ephemeris::swisseph {
 namespace {
 
-double distance(const Vector3& a, const Vector3& b) { return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]); }
+double distance(const Vector3& a, const Vector3& b) { return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z); }
+double distance(const std::array<double, 3>& a, const std::array<double, 3>& b) {
+    return std::hypot(a[0] - b[0], a[1] - b[1], a[2] - b[2]);
+}
 
 // The largest differences between the fitted and the direct answers.
 struct Differences {
@@ -26,8 +29,8 @@ struct Differences {
             const Theory theory = direct.theoryAt(t);
             const BodyState a = direct.state(body, t, theory);
             const BodyState b = segmented.state(body, t, theory);
-            positionAu = std::max(positionAu, distance(a.state.positionAu, b.state.positionAu));
-            velocityAuPerDay = std::max(velocityAuPerDay, distance(a.state.velocityAuPerDay, b.state.velocityAuPerDay));
+            positionAu = std::max(positionAu, distance(a.state.position, b.state.position));
+            velocityAuPerDay = std::max(velocityAuPerDay, distance(a.state.velocity, b.state.velocity));
             sameSources = sameSources && a.source == b.source;
         }
         const JupiterFromEarth a = jupiterFromEarth(direct, t);
@@ -37,7 +40,7 @@ struct Differences {
         directionRadians = std::max({directionRadians, distance(a.astrometricDirection, b.astrometricDirection),
                                      distance(a.apparentDirectionOfDate, b.apparentDirectionOfDate)});
         for (std::size_t row = 0; row < 3; ++row) {
-            rotation = std::max(rotation, distance(a.celestialToTrueOfDate[row], b.celestialToTrueOfDate[row]));
+            rotation = std::max(rotation, distance(a.celestialToTrueOfDate.rows[row], b.celestialToTrueOfDate.rows[row]));
         }
         sameSources = sameSources && a.jupiterSource == b.jupiterSource && a.earthSource == b.earthSource;
     }

@@ -17,8 +17,8 @@ namespace swisseph = jupiter::ephemeris::swisseph;
 
 namespace {
 
-void printVector(const char* name, const swisseph::Vector3& v) {
-    std::printf(",\"%s\":[%.17g,%.17g,%.17g]", name, v[0], v[1], v[2]);
+void printVector(const char* name, const jupiter::ephemeris::Vector3& v) {
+    std::printf(",\"%s\":[%.17g,%.17g,%.17g]", name, v.x, v.y, v.z);
 }
 
 void printJupiter(swisseph::StateSource& positions, double ttJd) {
@@ -33,7 +33,7 @@ void printJupiter(swisseph::StateSource& positions, double ttJd) {
     printVector("sunToEarthAu", j.sunToEarthAu);
     std::printf(",\"celestialToTrueOfDate\":[");
     for (std::size_t row = 0; row < 3; ++row) {
-        const auto& r = j.celestialToTrueOfDate[row];
+        const auto& r = j.celestialToTrueOfDate.rows[row];
         std::printf("%s[%.17g,%.17g,%.17g]", row == 0 ? "" : ",", r[0], r[1], r[2]);
     }
     std::printf("]}\n");
@@ -48,10 +48,10 @@ void printMoons(const swisseph::Library& library, double ttJd) {
     const auto& moons = std::get<swisseph::GalileanMoonStates>(answer);
     std::printf("{\"tt\":%.17g,\"source\":\"%s\",\"moons\":[", ttJd, swisseph::sourceName(moons.source).data());
     for (std::size_t moon = 0; moon < moons.jovicentric.size(); ++moon) {
-        const auto& p = moons.jovicentric[moon].positionAu;
-        const auto& v = moons.jovicentric[moon].velocityAuPerDay;
+        const auto& p = moons.jovicentric[moon].position;
+        const auto& v = moons.jovicentric[moon].velocity;
         std::printf("%s{\"positionAu\":[%.17g,%.17g,%.17g],\"velocityAuPerDay\":[%.17g,%.17g,%.17g]}",
-                    moon == 0 ? "" : ",", p[0], p[1], p[2], v[0], v[1], v[2]);
+                    moon == 0 ? "" : ",", p.x, p.y, p.z, v.x, v.y, v.z);
     }
     std::printf("]}\n");
 }
